@@ -1,0 +1,156 @@
+#pragma once
+
+#include "runtime/core/Event.hpp"
+#include "runtime/core/Lifetime.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+using ListenerId = std::uint64_t;
+
+// Who a listener is: either an (owner, method) pair or the id handed out for a plain function.
+struct ListenerKey {
+    const void* owner = nullptr;
+    std::array<unsigned char, 16> method{};
+    ListenerId id = 0;
+    bool operator==(const ListenerKey&) const = default;
+};
+
+template <class Method>
+ListenerKey methodKey(const void* owner, Method method) {
+    static_assert(sizeof(Method) <= 16, "member pointer too large for a listener key");
+    ListenerKey key;
+    key.owner = owner;
+    std::memcpy(key.method.data(), &method, sizeof(Method));
+    return key;
+}
+
+// Synchronous dispatcher with string types.
+// - Listeners run in the order they were added; adding the same listener for a type again is ignored.
+// - A dispatch runs over a snapshot: listeners removed meanwhile are skipped, ones added are not called.
+// - The sender is kept alive for the whole dispatch when it is shared-owned.
+// - Events that bubble continue through bubbleParent() after the target's own listeners.
+class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
+public:
+    using Handler = std::function<void(Event&)>;
+
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+    virtual ~EventDispatcher();
+
+    template <class Owner>
+    void addEventListener(const std::string& type, Owner* owner, void (Owner::*method)(Event&)) {
+        add(type, methodKey(owner, method), [owner, method](Event& e) { (owner->*method)(e); }, watchOf(owner));
+    }
+    template <class Owner>
+    void addEventListener(const std::string& type, Owner* owner, void (Owner::*method)()) {
+        add(type, methodKey(owner, method), [owner, method](Event&) { (owner->*method)(); }, watchOf(owner));
+    }
+    template <class Owner, class Method>
+    void removeEventListener(const std::string& type, Owner* owner, Method method) {
+        remove(type, methodKey(owner, method));
+    }
+    template <class Owner, class Method>
+    bool hasEventListener(const std::string& type, Owner* owner, Method method) const {
+        return has(type, methodKey(owner, method));
+    }
+
+    // A plain function as listener; its identity is the id returned.
+    ListenerId addEventListener(const std::string& type, Handler handler);
+    void removeEventListener(const std::string& type, ListenerId id);
+
+    // Removes every listener that `owner` added here.
+    void removeListenersOf(const void* owner);
+    void removeAllEventListeners();
+
+    bool hasEventListener(const std::string& type) const;
+    std::size_t listenerCount() const;
+
+    // Sends the event to this object's listeners, then up the bubbling chain when the event bubbles.
+    void dispatchEvent(Event& event);
+    void dispatchEvent(Event&& event) { dispatchEvent(event); }
+    // A plain event of the type, without payload.
+    void dispatchEvent(const std::string& type) { dispatchEvent(Event(type)); }
+
+    const Lifetime& lifetime() const { return lifetime_; }
+
+protected:
+    virtual EventDispatcher* bubbleParent() const { return nullptr; }
+
+private:
+    struct Entry {
+        ListenerKey key;
+        Handler handler;
+        std::weak_ptr<const void> ownerAlive;
+        bool watchesOwner = false;
+        bool removed = false;
+    };
+    struct TypeListeners {
+        std::string type;
+        std::vector<std::shared_ptr<Entry>> entries;
+    };
+
+    template <class Owner>
+    static std::pair<std::weak_ptr<const void>, bool> watchOf(const Owner* owner) {
+        if constexpr (requires { owner->lifetime().watch(); })
+            return {owner->lifetime().watch(), true};
+        else
+            return {{}, false};
+    }
+
+    void add(const std::string& type, ListenerKey key, Handler handler,
+             std::pair<std::weak_ptr<const void>, bool> ownerWatch);
+    void remove(const std::string& type, const ListenerKey& key);
+    bool has(const std::string& type, const ListenerKey& key) const;
+    TypeListeners* find(const std::string& type);
+    const TypeListeners* find(const std::string& type) const;
+    void invokeListeners(Event& event);
+
+    std::vector<TypeListeners> listeners_;
+    ListenerId nextId_ = 1;
+    Lifetime lifetime_;
+};
+
+// Records listeners added through it and removes all of them at once (or when it is destroyed),
+// for objects that add many listeners and must leave none behind when unloaded.
+class ListenerBook {
+public:
+    ListenerBook() = default;
+    ListenerBook(const ListenerBook&) = delete;
+    ListenerBook& operator=(const ListenerBook&) = delete;
+    ~ListenerBook() { removeAll(); }
+
+    template <class Owner, class Method>
+    void add(EventDispatcher& source, const std::string& type, Owner* owner, Method method) {
+        source.addEventListener(type, owner, method);
+        records_.push_back({WeakRef<EventDispatcher>(&source), type,
+                            [owner, method](EventDispatcher& s, const std::string& t) {
+                                s.removeEventListener(t, owner, method);
+                            }});
+    }
+    void add(EventDispatcher& source, const std::string& type, EventDispatcher::Handler handler) {
+        const ListenerId id = source.addEventListener(type, std::move(handler));
+        records_.push_back({WeakRef<EventDispatcher>(&source), type,
+                            [id](EventDispatcher& s, const std::string& t) { s.removeEventListener(t, id); }});
+    }
+    void removeAll();
+    bool empty() const { return records_.empty(); }
+
+private:
+    struct Record {
+        WeakRef<EventDispatcher> source;
+        std::string type;
+        std::function<void(EventDispatcher&, const std::string&)> remove;
+    };
+    std::vector<Record> records_;
+};
+
+} // namespace runtime

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "runtime/time/Clock.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace runtime {
+
+using TaskId = std::uint64_t;
+
+// Runs callbacks at their time. Tasks due at the same millisecond run in the order they were
+// scheduled; a repeating task counts as scheduled again each time it runs. A task scheduled while
+// another runs never runs inside that call: at the earliest on the next pass of the loop.
+class Scheduler {
+public:
+    explicit Scheduler(Clock& clock) : clock_(clock) {}
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    double nowMs() const { return clock_.nowMs(); }
+    Clock& clock() const { return clock_; }
+
+    TaskId callAfter(double delayMs, std::function<void()> fn);
+    // Repeats every interval (at least 1 ms). With `skipMissed`, a late clock skips missed runs
+    // instead of catching up (the frame tick does that).
+    TaskId callEvery(double intervalMs, std::function<void()> fn, bool skipMissed = false);
+    void cancel(TaskId id);
+    bool pending(TaskId id) const;
+
+    // Runs every task due at the clock's current time, including tasks they schedule for now.
+    void runDue();
+    std::optional<double> nextDueMs() const;
+
+    // Virtual time: sets the clock to each due time in turn, up to `targetMs`.
+    // `afterEach` runs after every task (the event loop's end of turn).
+    void advanceTo(class VirtualClock& clock, double targetMs, const std::function<void()>& afterEach = {});
+
+    // Called after every task that runs; the event loop releases deferred objects there.
+    void setAfterEachTask(std::function<void()> fn) { afterEach_ = std::move(fn); }
+
+private:
+    struct Task {
+        TaskId id;
+        double dueMs;
+        std::uint64_t order;
+        double intervalMs;
+        bool skipMissed;
+        std::function<void()> fn;
+    };
+    std::size_t earliest() const;
+    bool runOne(double nowMs);
+
+    Clock& clock_;
+    std::vector<Task> tasks_;
+    TaskId nextId_ = 1;
+    std::uint64_t nextOrder_ = 1;
+    std::function<void()> afterEach_;
+};
+
+} // namespace runtime

@@ -1,0 +1,191 @@
+#include "runtime/core/EventDispatcher.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using runtime::Event;
+using runtime::EventDispatcher;
+
+namespace {
+
+struct Recorder {
+    std::vector<std::string>* log;
+    std::string name;
+    void onEvent(Event& e) { log->push_back(name + ":" + e.type()); }
+    void onPlain() { log->push_back(name + ":plain"); }
+};
+
+struct Node : EventDispatcher {
+    Node* parent = nullptr;
+    EventDispatcher* bubbleParent() const override { return parent; }
+};
+
+// One scenario per row: what the listeners do during a dispatch, and what must be heard.
+struct DispatchCase {
+    const char* rule;
+    std::function<void(EventDispatcher&, Recorder&, Recorder&, std::vector<std::string>&)> arrange;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.rule; }
+
+class DispatchRules : public ::testing::TestWithParam<DispatchCase> {};
+
+TEST_P(DispatchRules, Holds) {
+    std::vector<std::string> log;
+    EventDispatcher source;
+    Recorder a{&log, "a"}, b{&log, "b"};
+    GetParam().arrange(source, a, b, log);
+    source.dispatchEvent("go");
+    EXPECT_EQ(log, GetParam().expected) << GetParam().rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dispatcher, DispatchRules,
+    ::testing::Values(
+        DispatchCase{"listeners run in the order they were added",
+                     [](EventDispatcher& s, Recorder& a, Recorder& b, auto&) {
+                         s.addEventListener("go", &b, &Recorder::onEvent);
+                         s.addEventListener("go", &a, &Recorder::onEvent);
+                     },
+                     {"b:go", "a:go"}},
+        DispatchCase{"the same (type, owner, method) added twice runs once",
+                     [](EventDispatcher& s, Recorder& a, Recorder&, auto&) {
+                         s.addEventListener("go", &a, &Recorder::onEvent);
+                         s.addEventListener("go", &a, &Recorder::onEvent);
+                     },
+                     {"a:go"}},
+        DispatchCase{"one owner with two methods is two listeners",
+                     [](EventDispatcher& s, Recorder& a, Recorder&, auto&) {
+                         s.addEventListener("go", &a, &Recorder::onEvent);
+                         s.addEventListener("go", &a, &Recorder::onPlain);
+                     },
+                     {"a:go", "a:plain"}},
+        DispatchCase{"removing an absent listener is harmless",
+                     [](EventDispatcher& s, Recorder& a, Recorder& b, auto&) {
+                         s.removeEventListener("go", &b, &Recorder::onEvent);
+                         s.removeEventListener("other", &a, &Recorder::onEvent);
+                         s.addEventListener("go", &a, &Recorder::onEvent);
+                     },
+                     {"a:go"}},
+        DispatchCase{"a listener removed by an earlier one during the dispatch is skipped",
+                     [](EventDispatcher& s, Recorder&, Recorder& b, std::vector<std::string>& log) {
+                         s.addEventListener("go", [&s, &b, &log](Event&) {
+                             log.push_back("first");
+                             s.removeEventListener("go", &b, &Recorder::onEvent);
+                         });
+                         s.addEventListener("go", &b, &Recorder::onEvent);
+                     },
+                     {"first"}},
+        DispatchCase{"a listener added during the dispatch is not called for that event",
+                     [](EventDispatcher& s, Recorder&, Recorder& b, std::vector<std::string>& log) {
+                         s.addEventListener("go", [&s, &b, &log](Event&) {
+                             log.push_back("first");
+                             s.addEventListener("go", &b, &Recorder::onEvent);
+                         });
+                     },
+                     {"first"}},
+        DispatchCase{"a listener removing itself still lets the next one run",
+                     [](EventDispatcher& s, Recorder&, Recorder& b, std::vector<std::string>& log) {
+                         auto id = std::make_shared<runtime::ListenerId>();
+                         *id = s.addEventListener("go", [&s, &log, id](Event&) {
+                             log.push_back("once");
+                             s.removeEventListener("go", *id);
+                         });
+                         s.addEventListener("go", &b, &Recorder::onEvent);
+                     },
+                     {"once", "b:go"}},
+        DispatchCase{"removing and re-adding during a dispatch moves the listener to the end, for later events",
+                     [](EventDispatcher& s, Recorder& a, Recorder& b, std::vector<std::string>&) {
+                         s.addEventListener("go", &a, &Recorder::onEvent);
+                         s.addEventListener("go", &b, &Recorder::onEvent);
+                         s.removeEventListener("go", &a, &Recorder::onEvent);
+                         s.addEventListener("go", &a, &Recorder::onEvent);
+                     },
+                     {"b:go", "a:go"}},
+        DispatchCase{"listeners of other types are not called",
+                     [](EventDispatcher& s, Recorder& a, Recorder& b, auto&) {
+                         s.addEventListener("other", &a, &Recorder::onEvent);
+                         s.addEventListener("go", &b, &Recorder::onEvent);
+                     },
+                     {"b:go"}}));
+
+TEST(Dispatcher, ListenerWhoseOwnerDiedIsSkipped) {
+    std::vector<std::string> log;
+    EventDispatcher source;
+    {
+        struct Owner : EventDispatcher {
+            std::vector<std::string>* log;
+            void on() { log->push_back("owner"); }
+        };
+        Owner owner;
+        owner.log = &log;
+        source.addEventListener("go", &owner, &Owner::on);
+    }
+    source.dispatchEvent("go");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(Dispatcher, SenderStaysAliveWhileItsListenersRun) {
+    auto sender = std::make_shared<EventDispatcher>();
+    std::weak_ptr<EventDispatcher> watch = sender;
+    bool aliveInSecond = false;
+    EventDispatcher* raw = sender.get();
+    raw->addEventListener("go", [&sender](Event&) { sender.reset(); });
+    raw->addEventListener("go", [&](Event& e) { aliveInSecond = !watch.expired() && e.target() == raw; });
+    raw->dispatchEvent("go");
+    EXPECT_TRUE(aliveInSecond);
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(Dispatcher, BubblingEventsReachAncestorsWithTargetAndCurrentTarget) {
+    Node root, middle, leaf;
+    middle.parent = &root;
+    leaf.parent = &middle;
+    std::vector<std::string> log;
+    auto record = [&log](const char* who) {
+        return [&log, who](Event& e) {
+            log.push_back(std::string(who) + (e.target() == e.currentTarget() ? "=target" : "<-bubbled"));
+        };
+    };
+    leaf.addEventListener("go", record("leaf"));
+    middle.addEventListener("go", record("middle"));
+    root.addEventListener("go", record("root"));
+
+    leaf.dispatchEvent(Event("go", true));
+    EXPECT_EQ(log, (std::vector<std::string>{"leaf=target", "middle<-bubbled", "root<-bubbled"}));
+
+    log.clear();
+    leaf.dispatchEvent(Event("go", false));
+    EXPECT_EQ(log, (std::vector<std::string>{"leaf=target"}));
+
+    log.clear();
+    middle.addEventListener("go", [](Event& e) { e.stopPropagation(); });
+    leaf.dispatchEvent(Event("go", true));
+    EXPECT_EQ(log, (std::vector<std::string>{"leaf=target", "middle<-bubbled"}));
+}
+
+TEST(Dispatcher, ListenerBookRemovesEverythingItRecorded) {
+    std::vector<std::string> log;
+    EventDispatcher one, two;
+    Recorder a{&log, "a"};
+    {
+        runtime::ListenerBook book;
+        book.add(one, "go", &a, &Recorder::onEvent);
+        book.add(two, "go", [&log](Event&) { log.push_back("fn"); });
+        one.dispatchEvent("go");
+        two.dispatchEvent("go");
+        EXPECT_EQ(log.size(), 2u);
+    }
+    EXPECT_EQ(one.listenerCount() + two.listenerCount(), 0u);
+    auto gone = std::make_unique<EventDispatcher>();
+    runtime::ListenerBook book;
+    book.add(*gone, "go", &a, &Recorder::onEvent);
+    gone.reset();
+    book.removeAll(); // the source is gone: nothing to do, nothing to crash on
+}
+
+} // namespace
