@@ -1,0 +1,164 @@
+#include "runtime/services/Files.hpp"
+
+#include "runtime/core/Error.hpp"
+#include "runtime/services/Path.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace runtime {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
+
+// Closes the descriptor on every path out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+std::string readAll(const char* operation, const std::string& path) {
+    const std::string where = std::string("Files.") + operation;
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throw Error(where + ": cannot open " + quoted(path) + ": " + systemReason(errno));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode))
+        throw Error(where + ": " + quoted(path) + " is not a file");
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw Error(where + ": cannot read " + quoted(path) + ": " + systemReason(errno));
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+void writeFully(int fd, std::string_view bytes, const std::string& tempPath) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw Error("Files.writeAtomically: cannot write " + quoted(tempPath) + ": " +
+                        systemReason(errno));
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+std::string temporaryPathFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    const std::string folder = Path::dirname(path);
+    std::string name = "." + Path::basename(path) + ".tmp-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(counter.fetch_add(1));
+    return folder.empty() ? name : folder + "/" + name;
+}
+
+} // namespace
+
+std::string Files::readText(const std::string& path) {
+    std::string bytes = readAll("readText", path);
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    return bytes;
+}
+
+std::vector<std::uint8_t> Files::readBinary(const std::string& path) {
+    const std::string bytes = readAll("readBinary", path);
+    return {bytes.begin(), bytes.end()};
+}
+
+bool Files::isTemporaryName(std::string_view fileName) {
+    return fileName.starts_with(".") && fileName.find(".tmp-") != std::string_view::npos;
+}
+
+void Files::writeAtomically(const std::string& path, std::string_view bytes,
+                            const std::function<void(const std::string&)>& beforeRename) {
+    const std::string tempPath = temporaryPathFor(path);
+    Descriptor fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0)
+        throw Error("Files.writeAtomically: cannot create " + quoted(tempPath) + " for " + quoted(path) +
+                    ": " + systemReason(errno));
+    try {
+        writeFully(fd.get(), bytes, tempPath);
+        if (::fsync(fd.get()) != 0)
+            throw Error("Files.writeAtomically: cannot flush " + quoted(tempPath) + ": " +
+                        systemReason(errno));
+        if (::close(fd.release()) != 0)
+            throw Error("Files.writeAtomically: cannot close " + quoted(tempPath) + ": " +
+                        systemReason(errno));
+        if (beforeRename) beforeRename(tempPath);
+        if (::rename(tempPath.c_str(), path.c_str()) != 0)
+            throw Error("Files.writeAtomically: cannot replace " + quoted(path) + ": " + systemReason(errno));
+    } catch (...) {
+        ::unlink(tempPath.c_str());
+        throw;
+    }
+    // The rename is only durable once the folder's entry is on disk.
+    const std::string folder = Path::dirname(path);
+    Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+bool Files::exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::isFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool Files::isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::vector<std::string> Files::listFolder(const std::string& path) {
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    if (ec) throw Error("Files.listFolder: cannot list " + quoted(path) + ": " + ec.message());
+    std::vector<std::string> names;
+    for (const auto& entry : it)
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void Files::makeFolders(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec || !fs::is_directory(path))
+        throw Error("Files.makeFolders: cannot create " + quoted(path) + (ec ? ": " + ec.message() : ""));
+}
+
+} // namespace runtime

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace runtime {
+
+// The local calendar time, as the device's clock and time zone give it.
+struct LocalDateTime {
+    int year = 1970;
+    int month = 1; // 1 = January … 12
+    int day = 1;   // 1 … 31
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    int weekday = 4; // 0 = Sunday … 6 = Saturday
+    bool operator==(const LocalDateTime&) const = default;
+};
+
+using DateTimeSource = std::function<LocalDateTime()>;
+
+// The system's local time now.
+LocalDateTime systemLocalDateTime();
+
+// What the native application offers the program: exit, the screen's size, the date and time, the idle
+// mode and the host's name. The event loop installs the exit handler so that a requested exit shuts the
+// backend down cleanly; without one, exit ends the process at once.
+class NativeApp {
+public:
+    enum class IdleMode { Normal, KeepAwake };
+
+    static constexpr int DEFAULT_SCREEN_WIDTH = 800;
+    static constexpr int DEFAULT_SCREEN_HEIGHT = 600;
+
+    void exit(int code);
+    void setExitHandler(std::function<void(int code)> handler) { exitHandler_ = std::move(handler); }
+
+    // Pixels of the screen the program shows on; the backend sets them.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void setScreenSize(int width, int height);
+
+    LocalDateTime now() const { return dateTime_ ? dateTime_() : systemLocalDateTime(); }
+    // An empty source goes back to the system's time.
+    void setDateTimeSource(DateTimeSource source) { dateTime_ = std::move(source); }
+
+    // Normal lets the device dim and sleep the screen as its settings say; the backend follows the flag.
+    IdleMode idleMode() const { return idleMode_; }
+    void setIdleMode(IdleMode mode);
+    void setIdleModeHandler(std::function<void(IdleMode)> handler) { idleModeHandler_ = std::move(handler); }
+
+    // The host operating system's name, its first word the system's name ("Linux ...").
+    static std::string hostOsName();
+
+private:
+    std::function<void(int)> exitHandler_;
+    int screenWidth_ = DEFAULT_SCREEN_WIDTH;
+    int screenHeight_ = DEFAULT_SCREEN_HEIGHT;
+    DateTimeSource dateTime_;
+    IdleMode idleMode_ = IdleMode::Normal;
+    std::function<void(IdleMode)> idleModeHandler_;
+};
+
+} // namespace runtime

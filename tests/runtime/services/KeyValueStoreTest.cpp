@@ -1,0 +1,161 @@
+#include "ServiceTestSupport.hpp"
+
+#include "runtime/core/Error.hpp"
+#include "runtime/services/Files.hpp"
+#include "runtime/services/KeyValueStore.hpp"
+#include "runtime/services/XdgFolders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace runtime;
+
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    TempFolder temp;
+    std::string folder = temp / "store";
+    DebugLines debug;
+};
+
+TEST_F(KeyValueStoreTest, ValuesSurviveAReopenWithTheirKinds) {
+    {
+        KeyValueStore store(folder);
+        auto record = store.open("topPunctaj");
+        EXPECT_FALSE(record->has("punctaj"));
+        record->setNumber("punctaj", 10);
+        record->setNumber("ratio", 0.25);
+        record->setString("name", "Ana \xC8\x99i Ion");
+        record->setBoolean("day", true);
+        EXPECT_EQ(store.open("topPunctaj"), record) << "one name, one record";
+        EXPECT_FALSE(record->pending());
+    }
+    EXPECT_NE(TempFolder::read(folder + "/topPunctaj.json").find("\"punctaj\": 10"), std::string::npos)
+        << "whole numbers are written as integers";
+
+    KeyValueStore again(folder);
+    const auto record = again.open("topPunctaj");
+    EXPECT_EQ(record->getNumber("punctaj"), 10.0);
+    EXPECT_EQ(record->getNumber("ratio"), 0.25);
+    EXPECT_EQ(record->getString("name"), "Ana \xC8\x99i Ion");
+    EXPECT_EQ(record->getBoolean("day"), true);
+    EXPECT_EQ(record->getString("punctaj"), std::nullopt) << "a field of another kind reads as absent";
+    EXPECT_EQ(record->fields(), (std::vector<std::string>{"day", "name", "punctaj", "ratio"}));
+
+    record->remove("ratio");
+    EXPECT_FALSE(KeyValueStore(folder).open("topPunctaj")->has("ratio")) << "a removal is written at once";
+    EXPECT_THROW(record->setNumber("punctaj", std::nan("")), Error);
+    EXPECT_THROW(record->setNumber("punctaj", INFINITY), Error);
+}
+
+TEST_F(KeyValueStoreTest, AFailedWriteKeepsTheOldRecordAndStaysPending) {
+    KeyValueStore(folder).open("score")->setNumber("punctaj", 10);
+
+    bool failCommit = true;
+    KeyValueStore store(folder, [&](const std::string&) {
+        if (failCommit) throw std::runtime_error("disk pulled out");
+    });
+    const auto record = store.open("score");
+    record->setNumber("punctaj", 20);
+    EXPECT_TRUE(record->pending());
+    EXPECT_TRUE(debug.any("was not written"));
+    EXPECT_EQ(KeyValueStore(temp / "store").open("score")->getNumber("punctaj"), 10.0);
+    EXPECT_EQ(Files::listFolder(folder), std::vector<std::string>{"score.json"})
+        << "no temporary file is left";
+
+    failCommit = false;
+    EXPECT_TRUE(record->flush());
+    EXPECT_EQ(KeyValueStore(folder).open("score")->getNumber("punctaj"), 20.0);
+}
+
+TEST_F(KeyValueStoreTest, AWriterDyingBeforeTheRenameLeavesTheOldValueAndItsTemporaryIsCleared) {
+    KeyValueStore(folder).open("score")->setNumber("punctaj", 10);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KeyValueStore dying(folder, [](const std::string&) { ::_exit(0); });
+        dying.open("score")->setNumber("punctaj", 99);
+        ::_exit(1); // not reached when the hook runs
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(Files::listFolder(folder).size(), 2u) << "the dead writer's temporary file is there";
+
+    const auto record = KeyValueStore(folder).open("score");
+    EXPECT_EQ(record->getNumber("punctaj"), 10.0);
+    EXPECT_EQ(Files::listFolder(folder), std::vector<std::string>{"score.json"});
+}
+
+TEST_F(KeyValueStoreTest, ADamagedRecordOpensEmptyAndTheDamagedFileIsKeptAside) {
+    const std::vector<std::string> damaged = {
+        "{\"punctaj\": 1",                             // cut short
+        "",                                            // empty
+        "[10]",                                        // not an object
+        "{\"punctaj\": [10]}",                         // a field of no kind the store writes
+        "{\"punctaj\": null}",                         //
+        std::string("\xff\xfe{\x00}", 5),              // binary
+        std::string(300, '[') + std::string(300, ']'), // too deep
+    };
+    for (const auto& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 20));
+        std::filesystem::remove_all(folder);
+        Files::makeFolders(folder);
+        TempFolder::write(folder + "/score.json", text);
+        debug.lines.clear();
+
+        KeyValueStore store(folder);
+        const auto record = store.open("score");
+        EXPECT_TRUE(record->fields().empty());
+        EXPECT_TRUE(debug.any("\"score\" is damaged"));
+        EXPECT_EQ(TempFolder::read(folder + "/score.json.corrupt"), text);
+
+        record->setNumber("punctaj", 0);
+        EXPECT_EQ(KeyValueStore(folder).open("score")->getNumber("punctaj"), 0.0);
+    }
+
+    TempFolder::write(folder + "/score.json", "again broken");
+    KeyValueStore(folder).open("score");
+    EXPECT_EQ(TempFolder::read(folder + "/score.json.corrupt-2"), "again broken")
+        << "an earlier copy is kept";
+}
+
+TEST_F(KeyValueStoreTest, RecordNamesAreIdentifiersNeverPaths) {
+    KeyValueStore store(folder);
+    for (const std::string& bad : std::vector<std::string>{
+             "", "../score", "a/b", "a\\b", "..", ".hidden", " lead", "x..y", "/abs",
+             std::string("nul\0byte", 8), std::string("tab\tname"), std::string(101, 'a')}) {
+        SCOPED_TRACE(bad);
+        try {
+            store.open(bad);
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("is not a record name"), std::string::npos) << e.what();
+        }
+    }
+    for (const std::string& good :
+         std::vector<std::string>{"topPunctaj", "ZoboTap - Tikolo", "v1.2_x-y", std::string(100, 'a')})
+        EXPECT_NO_THROW(store.open(good)) << good;
+    EXPECT_FALSE(Files::exists(temp / "score.json"));
+    EXPECT_THROW(KeyValueStore::forProduct("../elsewhere"), Error);
+}
+
+TEST_F(KeyValueStoreTest, TheProductStoreLivesUnderTheXdgDataFolder) {
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    ::setenv("XDG_DATA_HOME", temp.path().c_str(), 1);
+    EXPECT_EQ(KeyValueStore::forProduct("ZoboTap - Tikolo").folder(), temp / "ZoboTap - Tikolo");
+    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(KeyValueStore::forProduct("P").folder(), XdgFolders::home() + "/.local/share/P");
+    if (before)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
+
+} // namespace
