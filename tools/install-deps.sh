@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev librsvg2-dev
-  libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev librsvg2-dev librsvg2-bin
+  libpugixml-dev nlohmann-json3-dev libmpg123-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-sil-andika fonts-dejavu-core
   espeak-ng lame sox libsox-fmt-mp3

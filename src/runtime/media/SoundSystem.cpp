@@ -1,0 +1,116 @@
+#include "runtime/media/SoundSystem.hpp"
+
+#include "runtime/core/Error.hpp"
+#include "runtime/media/Mp3File.hpp"
+#include "runtime/services/Path.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace runtime {
+
+double clampVolume(double volume) {
+    if (!(volume > 0)) return 0; // NaN too
+    return std::min(volume, 1.0);
+}
+
+SoundSystem::SoundSystem(Scheduler& scheduler, std::string baseFolder)
+    : scheduler_(scheduler), baseFolder_(std::move(baseFolder)) {}
+
+SoundSystem::~SoundSystem() {
+    shutDown();
+}
+
+void SoundSystem::shutDown() {
+    observer_ = nullptr;
+    stopAll();
+}
+
+std::string SoundSystem::resolve(const std::string& path) const {
+    if (Path::isAbsolute(path)) return Path::normalise(path);
+    return Path::join(baseFolder_, path);
+}
+
+std::shared_ptr<Sound> SoundSystem::loadSound(const std::string& path) {
+    Sound::Facts facts;
+    facts.name = Path::normalise(path);
+    facts.file = resolve(path);
+    std::string problem;
+    std::error_code error;
+    const auto status = std::filesystem::status(facts.file, error);
+    if (!std::filesystem::exists(status))
+        problem = "file not found";
+    else if (!std::filesystem::is_regular_file(status))
+        problem = "not a file";
+    else {
+        facts.bytesTotal = std::filesystem::file_size(facts.file, error);
+        if (error)
+            problem = "cannot read the file";
+        else if (facts.bytesTotal > 0) {
+            try {
+                facts.lengthMs = Mp3File::scan(facts.file).lengthMs;
+            } catch (const Error&) {
+                problem = "not an MP3 file";
+            }
+        }
+    }
+    if (!problem.empty()) facts.bytesTotal = 0;
+
+    auto sound = std::make_shared<Sound>(WeakRef<SoundSystem>(this), std::move(facts));
+    std::string text;
+    if (!problem.empty())
+        text = "Sound load error - " + problem + " : \"" + path + "\" (" + sound->file() + ")";
+    scheduler_.callAfter(0, [weak = std::weak_ptr<Sound>(sound), text = std::move(text)] {
+        const auto sound = weak.lock();
+        if (!sound) return;
+        if (text.empty()) {
+            sound->status_ = Sound::Status::Loaded;
+            sound->dispatchEvent(SoundEvents::COMPLETE);
+        } else {
+            sound->status_ = Sound::Status::Failed;
+            SoundLoadErrorEvent event(text);
+            sound->dispatchEvent(event);
+        }
+    });
+    return sound;
+}
+
+std::shared_ptr<SoundChannel> SoundSystem::play(const Sound& sound, double startMs, double volume,
+                                                const std::string& label) {
+    PlaybackRequest request;
+    request.name = sound.name();
+    request.label = label;
+    request.lengthMs = sound.lengthMs();
+    request.startMs = std::isnan(startMs) ? 0 : std::clamp(startMs, 0.0, request.lengthMs);
+    request.volume = clampVolume(volume);
+    auto channel = createChannel(sound, std::move(request));
+    active_.push_back(channel);
+    if (observer_) observer_->onSoundStart(channel->label(), channel->name());
+    channel->begin();
+    return channel;
+}
+
+void SoundSystem::ended(SoundChannel& channel, bool completed) {
+    std::erase_if(active_, [&channel](const auto& c) { return c.get() == &channel; });
+    if (observer_) observer_->onSoundEnd(channel.label(), channel.name(), completed);
+}
+
+void SoundSystem::volumeSet(const SoundChannel& channel) {
+    if (observer_) observer_->onSoundVolume(channel.label(), channel.name(), channel.volume());
+}
+
+void SoundSystem::setMasterVolume(double volume) {
+    masterVolume_ = clampVolume(volume);
+    for (const auto& channel : active_)
+        channel->applyMasterVolume();
+}
+
+void SoundSystem::stopAll() {
+    const auto channels = active_;
+    for (const auto& channel : channels)
+        channel->stop();
+}
+
+} // namespace runtime
