@@ -1,0 +1,49 @@
+#include "reusables/ZoboLegs/utils/Utils.hpp"
+
+#include "reusables/ZoboLegs/Defaults/Defaults.hpp"
+#include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/DebugModes.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/display/TextField.hpp"
+
+namespace zobolegs {
+namespace {
+
+// The stage owns the field; this only watches it.
+std::weak_ptr<runtime::TextField>& debugField() {
+    static std::weak_ptr<runtime::TextField> field;
+    return field;
+}
+
+} // namespace
+
+bool Utils::textDebugMode() {
+    return Defaults::DEBUG_MODE == DebugModes::DISPLAY_TEXT_DEBUG;
+}
+
+void Utils::initializeTextStage() {
+    if (!textDebugMode()) return;
+    auto field = runtime::TextField::create();
+    field->setMultiline(true);
+    field->setBoxSize(800, 200);
+    field->setPosition(0, 0);
+    runtime::Runtime::current().stage().addChild(field);
+    debugField() = field;
+}
+
+void Utils::clearTraces() {
+    if (auto field = debugField().lock()) field->setText("");
+}
+
+std::shared_ptr<runtime::TextField> Utils::debugTextField() {
+    return debugField().lock();
+}
+
+void Utils::appendTrace(const std::string& entry, bool /*showCallStack*/) {
+    auto field = debugField().lock();
+    if (!field) return;
+    field->appendText(entry + "\n");
+    field->scrollToBottom();
+}
+
+} // namespace zobolegs
