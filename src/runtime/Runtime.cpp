@@ -1,6 +1,8 @@
 #include "runtime/Runtime.hpp"
 
 #include "runtime/core/Error.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/input/InputRouter.hpp"
 
 namespace runtime {
 namespace {
@@ -17,13 +19,19 @@ std::unique_ptr<Clock> makeClock(Runtime::TimeKind kind) {
 
 Runtime::Runtime(TimeKind time, std::uint64_t seed)
     : clock_(makeClock(time)), virtualClock_(time == TimeKind::Virtual ? static_cast<VirtualClock*>(clock_.get()) : nullptr),
-      scheduler_(*clock_), tweens_(*clock_), random_(std::make_unique<SeededRandom>(seed)) {
+      scheduler_(*clock_), tweens_(*clock_), random_(std::make_unique<SeededRandom>(seed)), stage_(Stage::create()),
+      input_(std::make_unique<InputRouter>(*stage_)) {
     previous_ = currentRuntime();
     currentRuntime() = this;
     scheduler_.setAfterEachTask([this] { endOfTurn_.flush(); });
 }
 
 Runtime::~Runtime() {
+    stopFrames();
+    input_.reset();
+    // The tree goes while this runtime is still current: objects kept to the end of the turn are
+    // released with it.
+    stage_.reset();
     endOfTurn_.flush();
     currentRuntime() = previous_;
 }
@@ -38,6 +46,36 @@ bool Runtime::exists() { return currentRuntime() != nullptr; }
 void Runtime::advance(double ms) {
     if (!virtualClock_) throw Error("Runtime.advance() : the clock is not virtual.");
     scheduler_.advanceTo(*virtualClock_, virtualClock_->nowMs() + ms);
+}
+
+double Runtime::frameIntervalMs() const {
+    const double fps = stage_->frameRate();
+    return fps > 0 ? 1000.0 / fps : 40.0;
+}
+
+void Runtime::startFrames() {
+    if (frameTask_) return;
+    frameTask_ = scheduler_.callEvery(frameIntervalMs(), [this] { tick(); }, true);
+}
+
+void Runtime::stopFrames() {
+    if (!frameTask_) return;
+    scheduler_.cancel(frameTask_);
+    frameTask_ = 0;
+}
+
+void Runtime::tick() {
+    ++frameCount_;
+    tweens_.update();
+    stage_->runFrameCycle();
+    input_->refresh();
+    if (renderHook_) renderHook_();
+}
+
+void Runtime::runFrames(int n) {
+    if (!virtualClock_) throw Error("Runtime.runFrames() : the clock is not virtual.");
+    startFrames();
+    for (int i = 0; i < n; ++i) advance(frameIntervalMs());
 }
 
 } // namespace runtime

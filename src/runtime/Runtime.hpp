@@ -1,14 +1,20 @@
 #pragma once
 
 #include "runtime/core/EndOfTurn.hpp"
+#include "runtime/display/FrameScript.hpp"
 #include "runtime/time/Clock.hpp"
 #include "runtime/time/Random.hpp"
 #include "runtime/time/Scheduler.hpp"
 #include "runtime/time/Tween.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace runtime {
+
+class InputRouter;
+class Stage;
 
 // Everything the platform gives one run of the program: the clock and what it drives, randomness,
 // the end-of-turn release of objects. One instance is current at a time (the program's, or a test's);
@@ -36,6 +42,26 @@ public:
     // Virtual time only: moves the clock forward, running everything that falls due on the way.
     void advance(double ms);
 
+    // The display tree's root, the input that feeds it and the frame-script classes by name.
+    Stage& stage() { return *stage_; }
+    InputRouter& input() { return *input_; }
+    FrameScriptRegistry& frameScripts() { return frameScripts_; }
+
+    // The frame tick: every 1000 / frameRate ms (40 at 25 fps; missed ticks are skipped, not
+    // caught up), tweens().update() → the stage's frame cycle → the input's hover refresh → the
+    // render hook. startFrames() does nothing when the tick runs already.
+    void startFrames();
+    void stopFrames();
+    bool framesRunning() const { return frameTask_ != 0; }
+    // One frame now, as the tick runs it.
+    void tick();
+    // Virtual time only: starts the tick when needed and advances the clock by n frame intervals.
+    void runFrames(int n);
+    std::uint64_t frameCount() const { return frameCount_; }
+    double frameIntervalMs() const;
+    // The backend draws the stage here after each frame.
+    void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+
 private:
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
@@ -44,6 +70,13 @@ private:
     std::unique_ptr<Random> random_;
     EndOfTurn endOfTurn_;
     Runtime* previous_ = nullptr;
+    // Declared last so the tree goes before the clock and tweens it may still refer to.
+    FrameScriptRegistry frameScripts_;
+    std::shared_ptr<Stage> stage_;
+    std::unique_ptr<InputRouter> input_;
+    std::function<void()> renderHook_;
+    TaskId frameTask_ = 0;
+    std::uint64_t frameCount_ = 0;
 };
 
 } // namespace runtime

@@ -1,0 +1,4 @@
+"""The standard clock (minute_hand) for a dial of radius 200; see lib/tikolo_clock.py for other sizes."""
+import tikolo_clock
+
+print(tikolo_clock.minute_hand(200))

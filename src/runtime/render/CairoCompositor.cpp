@@ -1,0 +1,73 @@
+#include "runtime/render/CairoCompositor.hpp"
+
+#include "runtime/core/Error.hpp"
+#include "runtime/render/CairoHandles.hpp"
+#include "runtime/render/CairoItems.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace runtime {
+
+CairoCompositor::CairoCompositor(std::shared_ptr<RasterCache> cache) : cache_(std::move(cache)), builder_(*cache_) {}
+
+void CairoCompositor::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, const Rect& viewport,
+                           double filterScaleX, double filterScaleY) {
+    items_.clear();
+    builder_.build(object, {toDevice, viewport, filterScaleX, filterScaleY}, items_);
+    paintItems(cr, items_);
+    items_.clear();
+    builder_.endFrame();
+    cache_->endFrame();
+}
+
+BitmapDataPtr CairoCompositor::renderStage(const Stage& stage, int width, int height) {
+    auto image = std::make_shared<BitmapData>(std::max(1, width), std::max(1, height),
+                                              premultipliedArgb(stage.color(), 1));
+    const double sx = double(image->width) / stage.stageWidth(), sy = double(image->height) / stage.stageHeight();
+    SurfaceHandle surface(surfaceOver(*image));
+    CairoHandle cr(cairo_create(surface.get()));
+    draw(cr.get(), stage, {sx, 0, 0, sy, 0, 0}, {0, 0, double(image->width), double(image->height)}, sx, sy);
+    cairo_surface_flush(surface.get());
+    return image;
+}
+
+void CairoCompositor::writeStagePng(const Stage& stage, int width, int height, const std::string& path) {
+    writePng(*renderStage(stage, width, height), path);
+}
+
+BitmapDataPtr CairoCompositor::snapshot(const DisplayObject& object, const SnapshotRequest& request) {
+    const int width = std::max(0, request.width), height = std::max(0, request.height);
+    auto image = std::make_shared<BitmapData>(width, height, premultipliedArgb(request.fillColor, request.fillAlpha));
+    if (width == 0 || height == 0) return image;
+    // Filter amounts follow the snapshot's own scale, as they follow the window's on screen.
+    const double fx = request.deviceTransform.maxScale(), fy = fx;
+    SurfaceHandle surface(surfaceOver(*image));
+    CairoHandle cr(cairo_create(surface.get()));
+    draw(cr.get(), object, request.deviceTransform, {0, 0, double(width), double(height)}, fx, fy);
+    cairo_surface_flush(surface.get());
+    return image;
+}
+
+void writePng(const BitmapData& image, const std::string& path) {
+    SurfaceHandle surface(surfaceOver(image));
+    if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw Error("writePng : cannot write " + path);
+}
+
+BitmapData readPng(const std::string& path) {
+    SurfaceHandle png(cairo_image_surface_create_from_png(path.c_str()));
+    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) throw Error("readPng : cannot read " + path);
+    const int width = cairo_image_surface_get_width(png.get()), height = cairo_image_surface_get_height(png.get());
+    BitmapData image(width, height);
+    // Whatever format the file had, draw it into ARGB32.
+    SurfaceHandle target(surfaceOver(image));
+    CairoHandle cr(cairo_create(target.get()));
+    cairo_set_source_surface(cr.get(), png.get(), 0, 0);
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr.get());
+    cairo_surface_flush(target.get());
+    return image;
+}
+
+} // namespace runtime

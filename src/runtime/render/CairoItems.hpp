@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtime/render/DrawItem.hpp"
+
+#include <cairo.h>
+
+namespace runtime {
+
+// Composes the pictures onto a cairo context whose user space is device pixels.
+void paintItems(cairo_t* cr, const DisplayList& items);
+
+// A cairo surface over a bitmap's pixels (no copy); the bitmap must outlive it.
+cairo_surface_t* surfaceOver(BitmapData& image);
+cairo_surface_t* surfaceOver(const BitmapData& image);
+
+} // namespace runtime

@@ -1,0 +1,178 @@
+#include "runtime/render/DisplayListBuilder.hpp"
+
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/display/DisplayObjectContainer.hpp"
+#include "runtime/display/Shape.hpp"
+#include "runtime/display/Sprite.hpp"
+#include "runtime/display/TextField.hpp"
+#include "runtime/render/CairoHandles.hpp"
+#include "runtime/render/CairoItems.hpp"
+#include "runtime/render/FilterEffects.hpp"
+
+#include <cmath>
+
+namespace runtime {
+namespace {
+
+constexpr int kFilteredKeepFrames = 50;
+constexpr int kMaxFilteredSide = 4096;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    // FNV-1a over the 8 bytes of v.
+    for (int i = 0; i < 8; ++i) h = (h ^ ((v >> (8 * i)) & 0xFF)) * 1099511628211ull;
+    return h;
+}
+
+void sign(const DisplayObject& object, std::uint64_t& h) {
+    h = mix(h, object.contentVersion());
+    if (!object.isContainer()) return;
+    const auto& container = static_cast<const DisplayObjectContainer&>(object);
+    h = mix(h, container.childrenVersion());
+    for (const auto& child : container.children()) {
+        h = mix(h, reinterpret_cast<std::uintptr_t>(child.get()));
+        h = mix(h, child->looksVersion());
+        sign(*child, h);
+    }
+}
+
+bool sameLinear(const Matrix& a, const Matrix& b) {
+    constexpr double eps = 1e-9;
+    return std::abs(a.a - b.a) < eps && std::abs(a.b - b.b) < eps && std::abs(a.c - b.c) < eps &&
+           std::abs(a.d - b.d) < eps;
+}
+
+GraphicPtr ownGraphic(const DisplayObject& object) {
+    switch (object.kind()) {
+    case DisplayKind::Shape: return static_cast<const Shape&>(object).graphic();
+    case DisplayKind::Sprite:
+    case DisplayKind::MovieClip: return static_cast<const Sprite&>(object).graphic();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+std::uint64_t subtreeSignature(const DisplayObject& object) {
+    std::uint64_t h = 1469598103934665603ull;
+    sign(object, h);
+    return h;
+}
+
+void DisplayListBuilder::build(const DisplayObject& root, const Target& target, DisplayList& out) {
+    target_ = target;
+    visitContent(root, target.rootToDevice, 1, out);
+}
+
+void DisplayListBuilder::visit(const DisplayObject& object, const Matrix& parentToDevice, double parentAlpha,
+                               DisplayList& out) {
+    if (!object.visible()) return;
+    const double alpha = parentAlpha * object.alpha();
+    if (!(alpha > 0)) return;
+    const Matrix toDevice = parentToDevice * object.matrix();
+    if (!object.filters().empty())
+        visitFiltered(object, toDevice, alpha, out);
+    else
+        visitContent(object, toDevice, alpha, out);
+}
+
+void DisplayListBuilder::addRaster(const Raster* raster, const Matrix& toDevice, double alpha, DisplayList& out) {
+    if (!raster) return;
+    DrawItem item{raster->image, toDevice * raster->toLocal, alpha, true, raster->opaque};
+    const Rect onDevice = item.toDevice.mapRect({0, 0, double(item.image->width), double(item.image->height)});
+    if (!onDevice.intersects(target_.viewport)) return;
+    if (isPixelAligned(item.toDevice, item.image->width, item.image->height))
+        item.toDevice = snappedToPixels(item.toDevice);
+    out.push_back(std::move(item));
+}
+
+void DisplayListBuilder::visitContent(const DisplayObject& object, const Matrix& toDevice, double alpha,
+                                      DisplayList& out) {
+    switch (object.kind()) {
+    case DisplayKind::Bitmap: {
+        const auto& bitmap = static_cast<const Bitmap&>(object);
+        const auto& data = bitmap.bitmapData();
+        if (data && data->width > 0 && data->height > 0) {
+            DrawItem item{data, toDevice, alpha, bitmap.smoothing(), false};
+            if (isPixelAligned(toDevice, data->width, data->height)) item.toDevice = snappedToPixels(toDevice);
+            out.push_back(std::move(item));
+        }
+        break;
+    }
+    case DisplayKind::TextField:
+        addRaster(cache_.textRaster(static_cast<const TextField&>(object), toDevice), toDevice, alpha, out);
+        break;
+    default:
+        if (GraphicPtr graphic = ownGraphic(object))
+            addRaster(cache_.graphicRaster(object, graphic, toDevice), toDevice, alpha, out);
+        break;
+    }
+    if (!object.isContainer()) return;
+    for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children())
+        visit(*child, toDevice, alpha, out);
+}
+
+void DisplayListBuilder::visitFiltered(const DisplayObject& object, const Matrix& toDevice, double alpha,
+                                       DisplayList& out) {
+    auto& entry = filtered_[&object];
+    if (entry.owner.lock().get() != &object) {
+        entry = Filtered{};
+        entry.owner = object.shared();
+    }
+    entry.lastUsedFrame = frame_;
+    const std::uint64_t signature = subtreeSignature(object);
+    const bool reusable = entry.image && entry.signature == signature && entry.filters == object.filters() &&
+                          entry.filterScaleX == target_.filterScaleX && entry.filterScaleY == target_.filterScaleY &&
+                          sameLinear(entry.toDevice, toDevice);
+    if (!reusable) {
+        entry.image.reset();
+        entry.signature = signature;
+        entry.filters = object.filters();
+        entry.toDevice = toDevice;
+        entry.filterScaleX = target_.filterScaleX, entry.filterScaleY = target_.filterScaleY;
+
+        const Rect onDevice = toDevice.mapRect(object.getBounds(object));
+        const FilterReach reach = filterReach(object.filters(), target_.filterScaleX, target_.filterScaleY);
+        const int x0 = static_cast<int>(std::floor(onDevice.x)) - reach.x - 1;
+        const int y0 = static_cast<int>(std::floor(onDevice.y)) - reach.y - 1;
+        const int width = static_cast<int>(std::ceil(onDevice.right())) + reach.x + 1 - x0;
+        const int height = static_cast<int>(std::ceil(onDevice.bottom())) + reach.y + 1 - y0;
+        const Matrix toImage = Matrix{1, 0, 0, 1, double(-x0), double(-y0)} * toDevice;
+        if (onDevice.empty() || width > kMaxFilteredSide || height > kMaxFilteredSide) {
+            // Nothing to filter, or too big to filter: drawn as it is.
+            entry.image.reset();
+            visitContent(object, toDevice, alpha, out);
+            return;
+        }
+        DisplayList inner;
+        const Target outer = target_;
+        target_.viewport = {0, 0, double(width), double(height)};
+        visitContent(object, toImage, 1, inner);
+        target_ = outer;
+
+        auto image = std::make_shared<BitmapData>(width, height);
+        {
+            SurfaceHandle surface(surfaceOver(*image));
+            CairoHandle cr(cairo_create(surface.get()));
+            paintItems(cr.get(), inner);
+            cairo_surface_flush(surface.get());
+        }
+        applyFilters(*image, object.filters(), target_.filterScaleX, target_.filterScaleY);
+        entry.image = std::move(image);
+        entry.imageToDevice = {1, 0, 0, 1, double(x0), double(y0)};
+        ++filteredMade_;
+    }
+    // Moved since the image was made: shift it by whole pixels.
+    Matrix place = entry.imageToDevice;
+    place.tx += std::round(toDevice.tx - entry.toDevice.tx);
+    place.ty += std::round(toDevice.ty - entry.toDevice.ty);
+    const Rect onDevice = place.mapRect({0, 0, double(entry.image->width), double(entry.image->height)});
+    if (onDevice.intersects(target_.viewport)) out.push_back({entry.image, place, alpha, true, false});
+}
+
+void DisplayListBuilder::endFrame() {
+    const std::uint64_t oldest = frame_ >= kFilteredKeepFrames ? frame_ - kFilteredKeepFrames : 0;
+    std::erase_if(filtered_, [&](const auto& e) { return e.second.lastUsedFrame <= oldest || e.second.owner.expired(); });
+    ++frame_;
+}
+
+} // namespace runtime

@@ -1,0 +1,194 @@
+#include "runtime/render/RasterCache.hpp"
+
+#include "runtime/render/CairoHandles.hpp"
+#include "runtime/render/TextPainter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace runtime {
+namespace {
+
+// Scales are compared in fine steps of log2 so that rounding noise of the transforms does not
+// count as a change.
+constexpr double kKeySteps = 65536;
+constexpr double kReuseRatio = 1.25;
+
+int scaleKey(double scale) { return static_cast<int>(std::lround(std::log2(scale) * kKeySteps)); }
+
+// The largest stretch of the linear part (its largest singular value).
+double largestStretch(const Matrix& m) {
+    const double s = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+    const double det = m.determinant();
+    return std::sqrt((s + std::sqrt(std::max(0.0, s * s - 4 * det * det))) / 2);
+}
+
+bool isAxisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
+
+bool fullyOpaque(const BitmapData& image) {
+    return std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t px) { return px >= 0xFF000000u; });
+}
+
+} // namespace
+
+RasterCache::RasterCache(std::size_t byteBudget, int keepFrames) : byteBudget_(byteBudget), keepFrames_(keepFrames) {}
+
+RasterCache::Wanted RasterCache::wantedScale(const DisplayObject& owner, const Matrix& toDevice) {
+    Wanted wanted{};
+    if (isAxisAligned(toDevice)) {
+        wanted.scaleX = std::abs(toDevice.a), wanted.scaleY = std::abs(toDevice.d);
+    } else {
+        wanted.scaleX = wanted.scaleY = largestStretch(toDevice);
+    }
+    if (!(wanted.scaleX > 1e-6) || !(wanted.scaleY > 1e-6) || !std::isfinite(wanted.scaleX) ||
+        !std::isfinite(wanted.scaleY))
+        return {0, 0, 0, 0, false};
+    wanted.keyX = scaleKey(wanted.scaleX), wanted.keyY = scaleKey(wanted.scaleY);
+
+    auto& memo = memos_[&owner];
+    if (memo.owner.expired() || memo.owner.lock().get() != &owner) {
+        memo = Memo{};
+        memo.owner = owner.shared();
+    }
+    wanted.steady = memo.scaleKeyX == wanted.keyX && memo.scaleKeyY == wanted.keyY;
+    memo.scaleKeyX = wanted.keyX, memo.scaleKeyY = wanted.keyY;
+    memo.lastSeenFrame = frame_;
+    return wanted;
+}
+
+template <class Paint>
+const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const Rect& bounds, Paint&& paint) {
+    Raster* best = nullptr;
+    double bestMiss = 0;
+    for (auto& raster : source.rasters) {
+        if (raster.scaleKeyX == wanted.keyX && raster.scaleKeyY == wanted.keyY) {
+            best = &raster;
+            break;
+        }
+        if (wanted.steady) continue;
+        const double missX = std::abs(raster.scaleKeyX - wanted.keyX) / kKeySteps;
+        const double missY = std::abs(raster.scaleKeyY - wanted.keyY) / kKeySteps;
+        const double miss = std::max(missX, missY);
+        if (miss <= std::log2(kReuseRatio) && (!best || miss < bestMiss)) best = &raster, bestMiss = miss;
+    }
+    if (best) {
+        best->lastUsedFrame = frame_;
+        return best;
+    }
+
+    double qx = wanted.scaleX, qy = wanted.scaleY;
+    const double side = std::max(bounds.width * qx, bounds.height * qy) + 2;
+    if (side > kMaxSide) {
+        const double shrink = (kMaxSide - 2) / side;
+        qx *= shrink, qy *= shrink;
+    }
+    const int ox = static_cast<int>(std::floor(bounds.x * qx)) - 1;
+    const int oy = static_cast<int>(std::floor(bounds.y * qy)) - 1;
+    const int width = static_cast<int>(std::ceil(bounds.right() * qx)) + 1 - ox;
+    const int height = static_cast<int>(std::ceil(bounds.bottom() * qy)) + 1 - oy;
+    if (width <= 0 || height <= 0) return nullptr;
+
+    auto image = std::make_shared<BitmapData>(width, height);
+    {
+        SurfaceHandle surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image->pixels.data()),
+                                                                  CAIRO_FORMAT_ARGB32, width, height, width * 4));
+        CairoHandle cr(cairo_create(surface.get()));
+        cairo_translate(cr.get(), -ox, -oy);
+        cairo_scale(cr.get(), qx, qy);
+        paint(cr.get());
+        cairo_surface_flush(surface.get());
+    }
+    Raster raster;
+    raster.opaque = fullyOpaque(*image);
+    raster.image = std::move(image);
+    raster.toLocal = {1 / qx, 0, 0, 1 / qy, ox / qx, oy / qy};
+    raster.scaleKeyX = wanted.keyX, raster.scaleKeyY = wanted.keyY;
+    raster.lastUsedFrame = frame_;
+    stats_.bytes += std::size_t(width) * height * 4;
+    ++stats_.rasters;
+    ++stats_.made;
+    source.rasters.push_back(std::move(raster));
+    return &source.rasters.back();
+}
+
+const Raster* RasterCache::graphicRaster(const DisplayObject& owner, const GraphicPtr& graphic,
+                                         const Matrix& toDevice) {
+    if (!graphic || graphic->bounds.empty()) return nullptr;
+    const Wanted wanted = wantedScale(owner, toDevice);
+    if (wanted.scaleX == 0) return nullptr;
+    auto& source = graphics_[graphic.get()];
+    if (source.graphic.lock() != graphic) {
+        // A new graphic at an address a dead one had.
+        for (const auto& r : source.rasters) drop(r);
+        source = Source{};
+        source.graphic = graphic;
+    }
+    return rasterFor(source, wanted, graphic->bounds,
+                     [&](cairo_t* cr) { paintGraphic(cr, graphic, documents_); });
+}
+
+const Raster* RasterCache::textRaster(const TextField& field, const Matrix& toDevice) {
+    if (field.text().empty() || field.boxWidth() <= 0 || field.boxHeight() <= 0) return nullptr;
+    const Wanted wanted = wantedScale(field, toDevice);
+    if (wanted.scaleX == 0) return nullptr;
+    const TextLook look = TextLook::of(field);
+    auto& source = texts_[look.key()];
+    return rasterFor(source, wanted, Rect{0, 0, look.width, look.height},
+                     [&](cairo_t* cr) { paintText(cr, look); });
+}
+
+void RasterCache::drop(const Raster& raster) {
+    stats_.bytes -= std::size_t(raster.image->width) * raster.image->height * 4;
+    --stats_.rasters;
+}
+
+void RasterCache::endFrame() {
+    const std::uint64_t oldest = frame_ >= std::uint64_t(keepFrames_) ? frame_ - keepFrames_ : 0;
+    const auto age = [&](Source& source) {
+        std::erase_if(source.rasters, [&](const Raster& r) {
+            if (r.lastUsedFrame > oldest) return false;
+            drop(r);
+            return true;
+        });
+    };
+    for (auto it = graphics_.begin(); it != graphics_.end();) {
+        if (it->second.graphic.expired()) {
+            for (const auto& r : it->second.rasters) drop(r);
+            it->second.rasters.clear();
+        }
+        age(it->second);
+        it = it->second.rasters.empty() ? graphics_.erase(it) : std::next(it);
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        age(it->second);
+        it = it->second.rasters.empty() ? texts_.erase(it) : std::next(it);
+    }
+    // Over budget: the least recently used rasters go first, never those of this frame.
+    while (stats_.bytes > byteBudget_) {
+        Raster* victim = nullptr;
+        std::vector<Raster>* owner = nullptr;
+        const auto consider = [&](Source& source) {
+            for (auto& r : source.rasters)
+                if (r.lastUsedFrame < frame_ && (!victim || r.lastUsedFrame < victim->lastUsedFrame))
+                    victim = &r, owner = &source.rasters;
+        };
+        for (auto& [key, source] : graphics_) consider(source);
+        for (auto& [key, source] : texts_) consider(source);
+        if (!victim) break;
+        drop(*victim);
+        owner->erase(owner->begin() + (victim - owner->data()));
+    }
+    std::erase_if(memos_, [&](const auto& entry) { return entry.second.lastSeenFrame <= oldest; });
+    documents_.prune();
+    ++frame_;
+}
+
+void RasterCache::clear() {
+    graphics_.clear();
+    texts_.clear();
+    memos_.clear();
+    stats_.rasters = 0;
+    stats_.bytes = 0;
+}
+
+} // namespace runtime

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/display/DisplayObject.hpp"
+#include "runtime/display/Graphic.hpp"
+#include "runtime/display/TextField.hpp"
+#include "runtime/render/VectorPainter.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace runtime {
+
+// The pixels of one vector leaf (a graphic or a text) at one device scale.
+struct Raster {
+    BitmapDataPtr image;
+    Matrix toLocal; // image pixel coordinates → the leaf's local coordinates
+    bool opaque = false;
+    int scaleKeyX = 0, scaleKeyY = 0;
+    std::uint64_t lastUsedFrame = 0;
+};
+
+// Rasters of vector leaves, made once per (graphic identity or text look, device scale) and kept
+// while they are used. A leaf is rasterised at the scale its transform has on the device: the
+// exact x and y scales when it is not turned, else its largest stretch (the composer turns and
+// shrinks the raster slightly). While a leaf's scale changes from frame to frame (a zoom tween),
+// a raster within 25 % of the wanted scale is reused instead of making one per frame; once the
+// scale holds still for a frame, an exact raster is made.
+//
+// Rasters not used for `keepFrames` frames are dropped at endFrame(), and the least recently
+// used ones beyond the byte budget.
+class RasterCache {
+public:
+    struct Stats {
+        std::size_t rasters = 0;
+        std::size_t bytes = 0;
+        std::uint64_t made = 0; // rasters made so far
+    };
+
+    explicit RasterCache(std::size_t byteBudget = 64u << 20, int keepFrames = 50);
+
+    // The raster for `owner`'s art drawn with `toDevice` (local → device); nullptr when there is
+    // nothing to draw (no art, empty bounds, a degenerate transform).
+    const Raster* graphicRaster(const DisplayObject& owner, const GraphicPtr& graphic, const Matrix& toDevice);
+    const Raster* textRaster(const TextField& field, const Matrix& toDevice);
+
+    // Ends a frame: ages and evicts entries.
+    void endFrame();
+    void clear();
+    const Stats& stats() const { return stats_; }
+    std::uint64_t frame() const { return frame_; }
+    SvgDocuments& svgDocuments() { return documents_; }
+
+    // Longest side of a raster in pixels; larger art is rasterised at a lower scale.
+    static constexpr int kMaxSide = 4096;
+
+private:
+    struct Source {
+        std::weak_ptr<const VectorGraphic> graphic; // graphics only
+        std::vector<Raster> rasters;
+    };
+    struct Memo {
+        std::weak_ptr<const DisplayObject> owner;
+        int scaleKeyX = std::numeric_limits<int>::min(), scaleKeyY = std::numeric_limits<int>::min();
+        std::uint64_t lastSeenFrame = 0;
+    };
+    struct Wanted {
+        double scaleX, scaleY;
+        int keyX, keyY;
+        bool steady;
+    };
+
+    Wanted wantedScale(const DisplayObject& owner, const Matrix& toDevice);
+    template <class Paint>
+    const Raster* rasterFor(Source& source, const Wanted& wanted, const Rect& bounds, Paint&& paint);
+    void drop(const Raster& raster);
+
+    std::unordered_map<const VectorGraphic*, Source> graphics_;
+    std::unordered_map<std::string, Source> texts_;
+    std::unordered_map<const DisplayObject*, Memo> memos_;
+    SvgDocuments documents_;
+    std::size_t byteBudget_;
+    int keepFrames_;
+    std::uint64_t frame_ = 1;
+    Stats stats_;
+};
+
+} // namespace runtime

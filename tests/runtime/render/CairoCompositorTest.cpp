@@ -1,0 +1,170 @@
+#include "runtime/Runtime.hpp"
+#include "runtime/display/Shape.hpp"
+#include "runtime/display/Sprite.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/display/TextField.hpp"
+#include "runtime/render/CairoCompositor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace runtime {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kRed = 0xFFFF0000;
+
+// Every channel within `tolerance` (rounding differs between paths).
+::testing::AssertionResult near(std::uint32_t actual, std::uint32_t expected, int tolerance = 2) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int a = int((actual >> shift) & 0xFF), e = int((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tolerance)
+            return ::testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, Color color = 0xFF0000) {
+    auto shape = Shape::create();
+    shape->graphics().beginFill(color);
+    shape->graphics().drawRect(x, y, w, h);
+    shape->graphics().endFill();
+    return shape;
+}
+
+class CairoCompositorTest : public ::testing::Test {
+protected:
+    Stage& stage() { return runtime_.stage(); }
+    BitmapDataPtr render(int w = 800, int h = 600) { return compositor_.renderStage(stage(), w, h); }
+
+    Runtime runtime_{Runtime::TimeKind::Virtual, 1};
+    CairoCompositor compositor_;
+};
+
+TEST_F(CairoCompositorTest, StageStretchesToTheImageOnEachAxis) {
+    stage().addChild(rectShape(100, 100, 100, 100));
+    struct Case {
+        int w, h;
+        int insideX, insideY, outsideX, outsideY;
+    } cases[] = {
+        {800, 600, 150, 150, 99, 150},
+        {1600, 1200, 201, 201, 199, 300},
+        // 1.25 × 1.1667: the square covers x 125..250, y 116.7..233.3.
+        {1000, 700, 126, 118, 130, 115},
+    };
+    for (const auto& c : cases) {
+        const auto image = render(c.w, c.h);
+        ASSERT_EQ(image->width, c.w);
+        EXPECT_EQ(image->at(c.insideX, c.insideY), kRed) << c.w;
+        EXPECT_EQ(image->at(c.outsideX, c.outsideY), kWhite) << c.w;
+    }
+}
+
+TEST_F(CairoCompositorTest, TransformsAlphaAndVisibilityApply) {
+    auto holder = Sprite::create();
+    holder->setPosition(400, 300);
+    holder->setAlpha(0.5);
+    auto hand = rectShape(0, -5, 100, 10);
+    hand->setRotation(90); // now points down: x -5..5, y 0..100
+    holder->addChild(hand);
+    auto hidden = rectShape(0, 0, 800, 600, 0x00FF00);
+    hidden->setVisible(false);
+    stage().addChild(holder);
+    stage().addChild(hidden);
+    const auto image = render();
+    EXPECT_TRUE(near(image->at(400, 350), 0xFFFF8080u)); // half red over white
+    EXPECT_EQ(image->at(450, 302), kWhite);
+    EXPECT_EQ(image->at(100, 100), kWhite);
+}
+
+TEST_F(CairoCompositorTest, RastersAreMadeOncePerGraphicAndScale) {
+    auto a = rectShape(0, 0, 50, 50);
+    stage().addChild(a);
+    auto b = Shape::create(a->graphic());
+    b->setPosition(300, 0);
+    stage().addChild(b);
+    render();
+    const auto made = compositor_.cache().stats().made;
+    EXPECT_EQ(made, 1u); // both instances share one raster
+    a->setPosition(10, 10);
+    render();
+    EXPECT_EQ(compositor_.cache().stats().made, made);
+    render(1600, 1200);
+    EXPECT_EQ(compositor_.cache().stats().made, made + 1);
+    a->graphics().drawCircle(0, 0, 5); // new art for `a` only
+    render(1600, 1200);
+    EXPECT_EQ(compositor_.cache().stats().made, made + 2);
+}
+
+TEST_F(CairoCompositorTest, ScaleTweensReuseNearbyRastersThenSettleSharp) {
+    auto a = rectShape(0, 0, 50, 50);
+    stage().addChild(a);
+    render();
+    const auto made = compositor_.cache().stats().made;
+    for (int i = 1; i <= 5; ++i) {
+        a->setScaleX(1 + 0.02 * i);
+        a->setScaleY(1 + 0.02 * i);
+        render();
+    }
+    EXPECT_EQ(compositor_.cache().stats().made, made); // within 25 %: reused while moving
+    render();                                           // held still: an exact raster
+    EXPECT_EQ(compositor_.cache().stats().made, made + 1);
+    const auto image = render();
+    EXPECT_EQ(image->at(54, 54), kRed); // 50 × 1.1 = 55
+    EXPECT_EQ(image->at(56, 20), kWhite);
+}
+
+TEST_F(CairoCompositorTest, FilteredSubtreesAreKeptUntilTheyChange) {
+    auto button = Sprite::create();
+    auto face = rectShape(0, 0, 40, 40);
+    button->addChild(face);
+    button->setPosition(100, 100);
+    button->setFilters({GlowFilter{0x0000FF, 1, 9, 9, 3, 1}});
+    stage().addChild(button);
+    auto image = render();
+    EXPECT_EQ(image->at(120, 120), kRed);
+    EXPECT_EQ(image->at(98, 120), 0xFF0000FFu); // strong glow 2 px out
+    render();
+    EXPECT_EQ(compositor_.builder().filteredMade(), 1u);
+    button->setPosition(200, 100); // moving reuses the image
+    image = render();
+    EXPECT_EQ(image->at(198, 120), 0xFF0000FFu);
+    EXPECT_EQ(image->at(97, 120), kWhite);
+    EXPECT_EQ(compositor_.builder().filteredMade(), 1u);
+    face->setScaleX(2); // a change inside makes it again
+    image = render();
+    EXPECT_EQ(image->at(270, 120), kRed);
+    EXPECT_EQ(compositor_.builder().filteredMade(), 2u);
+}
+
+TEST_F(CairoCompositorTest, SnapshotDrawsASubtreeOnItsFill) {
+    auto holder = Sprite::create();
+    holder->setPosition(500, 500); // ignored: the request places it
+    holder->addChild(rectShape(0, 0, 10, 10));
+    stage().addChild(holder);
+    const SnapshotRequest request{{2, 0, 0, 2, 0, 0}, 40, 30, 0x00FF00, 1};
+    const auto image = compositor_.snapshot(*holder, request);
+    ASSERT_EQ(image->width, 40);
+    EXPECT_EQ(image->at(19, 19), kRed);
+    EXPECT_EQ(image->at(21, 5), 0xFF00FF00u);
+}
+
+TEST_F(CairoCompositorTest, TextIsDrawnInsideItsBox) {
+    auto field = TextField::create();
+    field->setBoxSize(300, 40);
+    field->setFontSize(24);
+    field->setText("Ceasul arată ora");
+    field->setPosition(100, 100);
+    stage().addChild(field);
+    const auto image = render();
+    int inked = 0;
+    for (int y = 100; y < 140; ++y)
+        for (int x = 100; x < 400; ++x) inked += image->at(x, y) != kWhite;
+    EXPECT_GT(inked, 200);
+    for (int x = 0; x < 800; ++x) EXPECT_EQ(image->at(x, 145), kWhite);
+}
+
+} // namespace
+} // namespace runtime

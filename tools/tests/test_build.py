@@ -1,0 +1,111 @@
+"""The whole build on a small assets folder: what it makes, what a second run skips, how it fails."""
+
+import io
+import json
+import shutil
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stderr, redirect_stdout
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+
+import build_assets  # noqa: E402
+from assetlib import audio  # noqa: E402
+from assetlib.errors import AssetError  # noqa: E402
+
+HAVE_AUDIO_TOOLS = all(shutil.which(t) for t in ("espeak-ng", "sox", "lame"))
+SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>'
+
+
+class BuildFixture(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        base = Path(self.tmp.name)
+        self.src, self.out = base / "assets", base / "build" / "data"
+        (self.src / "graphics" / "common" / "menu").mkdir(parents=True)
+        (self.src / "graphics" / "common" / "menu" / "box.svg").write_text(SVG)
+        self.write("graphics/common/menu.manifest.json",
+                   {"symbols": {"main": {"children": [{"svg": "menu/box.svg", "name": "box"}]}}})
+        self.write("text/help/help_1_1.xml", "<game/>")
+        if HAVE_AUDIO_TOOLS:
+            self.write("narration/narration.tsv", "file\ttext\tspeed\ncommon/da.mp3\tDa!\t150\n")
+            self.write("sounds/effects.json", {"common/tick.mp3": {"layers": [["synth", "0.05", "sine", "1000"]]}})
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def write(self, rel, content):
+        path = self.src / rel
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(content if isinstance(content, str) else json.dumps(content), encoding="utf-8")
+
+    def build(self, *extra):
+        out, err = io.StringIO(), io.StringIO()
+        with redirect_stdout(out), redirect_stderr(err):
+            code = build_assets.main(["--src", str(self.src), "--out", str(self.out)] + list(extra))
+        return code, out.getvalue(), err.getvalue()
+
+
+class BuildTest(BuildFixture):
+    def test_builds_then_skips_what_is_up_to_date(self):
+        code, out, _ = self.build()
+        self.assertEqual(code, 0)
+        anim = json.loads((self.out / "graphics" / "common" / "menu.anim").read_text())
+        self.assertEqual(anim["symbols"]["main"]["children"][0]["name"], "box")
+        self.assertEqual((self.out / "text" / "help" / "help_1_1.xml").read_text(), "<game/>")
+        if HAVE_AUDIO_TOOLS:
+            self.assertGreater((self.out / "sound" / "common" / "da.mp3").stat().st_size, 500)
+            self.assertGreater((self.out / "sound" / "common" / "tick.mp3").stat().st_size, 100)
+
+        code, out, _ = self.build()
+        self.assertEqual(code, 0)
+        self.assertNotIn("made ", out)
+        self.assertIn(" 0 of ", out)
+
+        # A referenced SVG is an input of its manifest: changing it remakes that file only.
+        (self.src / "graphics" / "common" / "menu" / "box.svg").write_text(SVG.replace('width="10"', 'width="12"', 1))
+        code, out, _ = self.build()
+        self.assertEqual([line for line in out.splitlines() if line.startswith("made")],
+                         ["made graphics/common/menu.anim"])
+
+    def test_removed_source_removes_its_output(self):
+        self.build()
+        (self.src / "text" / "help" / "help_1_1.xml").unlink()
+        code, out, _ = self.build()
+        self.assertEqual(code, 0)
+        self.assertFalse((self.out / "text" / "help" / "help_1_1.xml").exists())
+        self.assertIn("removed text/help/help_1_1.xml", out)
+
+    def test_error_names_the_source_and_leaves_no_stale_output(self):
+        self.build()
+        self.write("graphics/common/menu.manifest.json", {"symbols": {"main": {"children": [{"symbol": "gone"}]}}})
+        code, _, err = self.build()
+        self.assertEqual(code, 1)
+        self.assertIn("menu.manifest.json", err)
+        self.assertIn('unknown symbol "gone"', err)
+        self.assertFalse((self.out / "graphics" / "common" / "menu.anim").exists())
+
+
+class NarrationTableTest(unittest.TestCase):
+    def test_rows_take_defaults_and_mistakes_are_caught(self):
+        rows = audio.parse_narration("# c\nfile\ttext\tspoken\tlength\na.mp3\tAcasă\t\t2.5\n", "n.tsv")
+        self.assertEqual((rows[0]["text"], rows[0]["spoken"], rows[0]["length"], rows[0]["voice"]),
+                         ("Acasă", "", "2.5", audio.NARRATION_DEFAULTS["voice"]))
+        cases = [
+            ("file\ttext\na.mp3\tŞi\n", "cedilla"),
+            ("file\ttext\na.mp3\tDa\na.mp3\tNu\n", "already on line 2"),
+            ("file\ttext\na.wav\tDa\n", "ending in .mp3"),
+            ("file\ttext\tcolour\n", 'unknown column "colour"'),
+            ("file\ttext\tspeed\na.mp3\tDa\tfast\n", 'speed "fast"'),
+        ]
+        for text, fragment in cases:
+            with self.subTest(fragment):
+                with self.assertRaises(AssetError) as caught:
+                    audio.parse_narration(text, "n.tsv")
+                self.assertIn(fragment, str(caught.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
