@@ -26,7 +26,7 @@ bench: build
 	bench/run.sh $(BUILD)
 
 sheet: build
-	@cmake --build $(BUILD) -j $(JOBS) --target contact-sheet
+	@cmake --build $(BUILD) -j $(JOBS) --target sheet
 	@echo "Contact sheet in $(BUILD)/sheet/"
 
 clean:

@@ -1,6 +1,6 @@
 // Frame cost of the display tree: advancing and hit-testing a tree of about 1,000 objects.
-// The program counts heap allocations (operator new is replaced in AllocationCounter.cpp) and reports them per
-// frame: a steady frame must not allocate.
+// The program counts heap allocations (operator new is replaced in AllocationCounter.cpp) and reports them
+// per frame: a steady frame must not allocate.
 
 #include "AllocationCounter.hpp"
 
@@ -26,7 +26,8 @@ std::shared_ptr<SymbolLibrary> makeLibrary() {
     leaf->name = "leaf";
     leaf->kind = SymbolDef::Kind::Shape;
     auto g = std::make_shared<VectorGraphic>();
-    g->commands = {{DrawCommand::Kind::BeginFill}, {DrawCommand::Kind::Circle, {5, 5, 5}}, {DrawCommand::Kind::EndFill}};
+    g->commands = {
+        {DrawCommand::Kind::BeginFill}, {DrawCommand::Kind::Circle, {5, 5, 5}}, {DrawCommand::Kind::EndFill}};
     g->bounds = {0, 0, 10, 10};
     leaf->graphic = g;
     def->symbols["leaf"] = leaf;
@@ -73,17 +74,20 @@ void reportAllocations(benchmark::State& state, long long before) {
 void BM_FrameCycle_AnimatedTree(benchmark::State& state) {
     Scene scene;
     const long long before = allocationCount();
-    for (auto _ : state) scene.rt.stage().runFrameCycle();
+    for (auto _ : state)
+        scene.rt.stage().runFrameCycle();
     reportAllocations(state, before);
 }
 BENCHMARK(BM_FrameCycle_AnimatedTree);
 
 void BM_FrameCycle_IdleTree(benchmark::State& state) {
     Scene scene;
-    for (const auto& child : scene.rt.stage().children()) child->as<MovieClip>()->stop();
+    for (const auto& child : scene.rt.stage().children())
+        child->as<MovieClip>()->stop();
     scene.rt.runFrames(1);
     const long long before = allocationCount();
-    for (auto _ : state) scene.rt.stage().runFrameCycle();
+    for (auto _ : state)
+        scene.rt.stage().runFrameCycle();
     reportAllocations(state, before);
 }
 BENCHMARK(BM_FrameCycle_IdleTree);
@@ -94,7 +98,8 @@ void BM_RuntimeTick_AnimatedTree(benchmark::State& state) {
     scene.rt.input().pointerMove(400, 300);
     scene.rt.runFrames(2);
     const long long before = allocationCount();
-    for (auto _ : state) scene.rt.runFrames(1);
+    for (auto _ : state)
+        scene.rt.runFrames(1);
     reportAllocations(state, before);
 }
 BENCHMARK(BM_RuntimeTick_AnimatedTree);

@@ -18,9 +18,10 @@ std::unique_ptr<Clock> makeClock(Runtime::TimeKind kind) {
 } // namespace
 
 Runtime::Runtime(TimeKind time, std::uint64_t seed)
-    : clock_(makeClock(time)), virtualClock_(time == TimeKind::Virtual ? static_cast<VirtualClock*>(clock_.get()) : nullptr),
-      scheduler_(*clock_), tweens_(*clock_), random_(std::make_unique<SeededRandom>(seed)), stage_(Stage::create()),
-      input_(std::make_unique<InputRouter>(*stage_)) {
+    : clock_(makeClock(time)),
+      virtualClock_(time == TimeKind::Virtual ? static_cast<VirtualClock*>(clock_.get()) : nullptr),
+      scheduler_(*clock_), tweens_(*clock_), random_(std::make_unique<SeededRandom>(seed)),
+      stage_(Stage::create()), input_(std::make_unique<InputRouter>(*stage_)) {
     previous_ = currentRuntime();
     currentRuntime() = this;
     scheduler_.setAfterEachTask([this] { endOfTurn_.flush(); });
@@ -41,7 +42,9 @@ Runtime& Runtime::current() {
     return *currentRuntime();
 }
 
-bool Runtime::exists() { return currentRuntime() != nullptr; }
+bool Runtime::exists() {
+    return currentRuntime() != nullptr;
+}
 
 void Runtime::advance(double ms) {
     if (!virtualClock_) throw Error("Runtime.advance() : the clock is not virtual.");
@@ -55,7 +58,8 @@ double Runtime::frameIntervalMs() const {
 
 void Runtime::startFrames() {
     if (frameTask_) return;
-    frameTask_ = scheduler_.callEvery(frameIntervalMs(), [this] { tick(); }, true);
+    frameTask_ = scheduler_.callEvery(
+        frameIntervalMs(), [this] { tick(); }, true);
 }
 
 void Runtime::stopFrames() {
@@ -75,7 +79,8 @@ void Runtime::tick() {
 void Runtime::runFrames(int n) {
     if (!virtualClock_) throw Error("Runtime.runFrames() : the clock is not virtual.");
     startFrames();
-    for (int i = 0; i < n; ++i) advance(frameIntervalMs());
+    for (int i = 0; i < n; ++i)
+        advance(frameIntervalMs());
 }
 
 } // namespace runtime

@@ -16,7 +16,8 @@ struct BitmapData {
     std::vector<std::uint32_t> pixels;
 
     BitmapData() = default;
-    BitmapData(int w, int h, std::uint32_t argb = 0) : width(w), height(h), pixels(std::size_t(w) * h, argb) {}
+    BitmapData(int w, int h, std::uint32_t argb = 0)
+        : width(w), height(h), pixels(std::size_t(w) * h, argb) {}
     std::uint32_t at(int px, int py) const { return pixels[std::size_t(py) * width + px]; }
 };
 

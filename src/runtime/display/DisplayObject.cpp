@@ -33,11 +33,14 @@ std::shared_ptr<const DisplayObject> DisplayObject::shared() const {
 
 const DisplayObject& DisplayObject::topAncestor() const {
     const DisplayObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return *o;
 }
 
-EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+EventDispatcher* DisplayObject::bubbleParent() const {
+    return parent_;
+}
 
 void DisplayObject::bumpScene() {
     if (stage_) ++stage_->sceneVersion_;
@@ -64,7 +67,9 @@ void DisplayObject::setLooksInternal(const Looks& l) {
     looksChanged();
 }
 
-void DisplayObject::applyTimelineLooks(const Looks& looks) { setLooksInternal(looks); }
+void DisplayObject::applyTimelineLooks(const Looks& looks) {
+    setLooksInternal(looks);
+}
 
 DisplayObject::Looks DisplayObject::currentLooks() const {
     return {x_, y_, scaleX_, scaleY_, rotation_, alpha_, visible_};
@@ -145,13 +150,18 @@ void DisplayObject::setMatrix(const Matrix& m) {
 
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = matrix();
-    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->matrix() * m;
+    for (const DisplayObject* p = parent_; p; p = p->parent_)
+        m = p->matrix() * m;
     return m;
 }
 
-Point DisplayObject::localToGlobal(Point local) const { return concatenatedMatrix().apply(local); }
+Point DisplayObject::localToGlobal(Point local) const {
+    return concatenatedMatrix().apply(local);
+}
 
-Point DisplayObject::globalToLocal(Point global) const { return concatenatedMatrix().inverted().apply(global); }
+Point DisplayObject::globalToLocal(Point global) const {
+    return concatenatedMatrix().inverted().apply(global);
+}
 
 Point DisplayObject::mousePosition() const {
     if (!stage_) return {};
@@ -209,7 +219,9 @@ void DisplayObject::setHeight(double h) {
     setScaleY(scaleY_ * h / current);
 }
 
-bool DisplayObject::hitsContent(Point, bool) const { return false; }
+bool DisplayObject::hitsContent(Point, bool) const {
+    return false;
+}
 
 bool DisplayObject::hitsLocal(Point local, bool shapeFlag) const {
     if (!visible_) return false;

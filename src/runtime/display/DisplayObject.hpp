@@ -41,14 +41,8 @@ public:
     // The object as shared_ptr (it must be shared-owned, which create() ensures).
     std::shared_ptr<DisplayObject> shared();
     std::shared_ptr<const DisplayObject> shared() const;
-    template <class T>
-    T* as() {
-        return dynamic_cast<T*>(this);
-    }
-    template <class T>
-    const T* as() const {
-        return dynamic_cast<const T*>(this);
-    }
+    template <class T> T* as() { return dynamic_cast<T*>(this); }
+    template <class T> const T* as() const { return dynamic_cast<const T*>(this); }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -127,6 +121,9 @@ public:
     // A disabled object takes no pointer events itself (its children still may).
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    // Kept for code that takes objects out of keyboard navigation; the runtime has no tab order.
+    bool tabEnabled() const { return tabEnabled_; }
+    void setTabEnabled(bool v) { tabEnabled_ = v; }
 
     std::uint64_t looksVersion() const { return looksVersion_; }
     std::uint64_t contentVersion() const { return contentVersion_; }
@@ -184,6 +181,7 @@ private:
     bool buttonMode_ = false;
     bool useHandCursor_ = true;
     bool mouseEnabled_ = true;
+    bool tabEnabled_ = false;
     bool scriptedLooks_ = false;
     // The timeline placement of the parent that made this child; -1 for children added by code.
     int timelineSlot_ = -1;

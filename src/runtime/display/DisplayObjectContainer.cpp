@@ -16,7 +16,8 @@ struct MakeShared : DisplayObjectContainer {
 void collectSubtree(DisplayObject& object, std::vector<DisplayObjectPtr>& out) {
     out.push_back(object.shared());
     if (!object.isContainer()) return;
-    for (const auto& child : static_cast<DisplayObjectContainer&>(object).children()) collectSubtree(*child, out);
+    for (const auto& child : static_cast<DisplayObjectContainer&>(object).children())
+        collectSubtree(*child, out);
 }
 
 void sendIfHeard(DisplayObject& object, const std::string& type, bool bubbles = false) {
@@ -26,7 +27,9 @@ void sendIfHeard(DisplayObject& object, const std::string& type, bool bubbles = 
 }
 } // namespace
 
-std::shared_ptr<DisplayObjectContainer> DisplayObjectContainer::create() { return std::make_shared<MakeShared>(); }
+std::shared_ptr<DisplayObjectContainer> DisplayObjectContainer::create() {
+    return std::make_shared<MakeShared>();
+}
 
 DisplayObjectContainer::DisplayObjectContainer(DisplayKind kind) : DisplayObject(kind) {}
 
@@ -45,7 +48,8 @@ void DisplayObjectContainer::childrenChanged() {
 void DisplayObjectContainer::setStageInSubtree(DisplayObject& object, Stage* stage) {
     object.stage_ = stage;
     if (!object.isContainer()) return;
-    for (const auto& child : static_cast<DisplayObjectContainer&>(object).children_) setStageInSubtree(*child, stage);
+    for (const auto& child : static_cast<DisplayObjectContainer&>(object).children_)
+        setStageInSubtree(*child, stage);
 }
 
 void DisplayObjectContainer::enterStage(DisplayObject& top, Stage* stage) {
@@ -72,7 +76,8 @@ void DisplayObjectContainer::leaveStage(DisplayObject& top) {
 int DisplayObjectContainer::checkedIndex(const DisplayObject& child, const char* operation) const {
     const int index = getChildIndex(child);
     if (index < 0)
-        throw Error(std::string("DisplayObjectContainer.") + operation + "() : the object is not a child of this container.");
+        throw Error(std::string("DisplayObjectContainer.") + operation +
+                    "() : the object is not a child of this container.");
     return index;
 }
 
@@ -84,9 +89,12 @@ DisplayObject& DisplayObjectContainer::addChild(DisplayObjectPtr child) {
 
 DisplayObject& DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     if (!child) throw Error("DisplayObjectContainer.addChildAt() : the child is null.");
-    if (child.get() == this || (child->isContainer() && static_cast<DisplayObjectContainer&>(*child).contains(*this)))
-        throw Error("DisplayObjectContainer.addChildAt() : an object cannot be added to itself or to its own descendant.");
-    if (child->kind() == DisplayKind::Stage) throw Error("DisplayObjectContainer.addChildAt() : the stage cannot be a child.");
+    if (child.get() == this ||
+        (child->isContainer() && static_cast<DisplayObjectContainer&>(*child).contains(*this)))
+        throw Error("DisplayObjectContainer.addChildAt() : an object cannot be added to itself or to its own "
+                    "descendant.");
+    if (child->kind() == DisplayKind::Stage)
+        throw Error("DisplayObjectContainer.addChildAt() : the stage cannot be a child.");
     DisplayObject& ref = *child;
     if (child->parent_ == this) {
         if (index < 0 || index >= numChildren())
@@ -193,7 +201,9 @@ void DisplayObjectContainer::swapChildren(DisplayObject& a, DisplayObject& b) {
     childrenChanged();
 }
 
-void DisplayObjectContainer::raiseToTop(DisplayObject& child) { setChildIndex(child, numChildren() - 1); }
+void DisplayObjectContainer::raiseToTop(DisplayObject& child) {
+    setChildIndex(child, numChildren() - 1);
+}
 
 bool DisplayObjectContainer::contains(const DisplayObject& object) const {
     for (const DisplayObject* o = &object; o; o = o->parent_)

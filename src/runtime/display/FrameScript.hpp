@@ -29,8 +29,7 @@ public:
 
     // Adding a name again replaces its factory.
     void add(const std::string& className, Factory factory) { factories_[className] = std::move(factory); }
-    template <class T>
-    void add(const std::string& className) {
+    template <class T> void add(const std::string& className) {
         add(className, [] { return std::make_unique<T>(); });
     }
     void remove(const std::string& className) { factories_.erase(className); }

@@ -4,7 +4,9 @@
 
 namespace runtime {
 namespace {
-Rect pointRect(double x, double y) { return {x, y, 0, 0}; }
+Rect pointRect(double x, double y) {
+    return {x, y, 0, 0};
+}
 
 // Like Rect::united, but a zero-size rectangle (a point) still counts.
 Rect grow(const Rect& into, const Rect& r, bool& any) {
@@ -16,7 +18,9 @@ Rect grow(const Rect& into, const Rect& r, bool& any) {
     return {l, t, std::max(into.right(), r.right()) - l, std::max(into.bottom(), r.bottom()) - t};
 }
 
-Rect inflate(const Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect inflate(const Rect& r, double by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
 
 double halfWidthOf(double thickness) {
     if (!(thickness >= 0)) return -1;
@@ -33,10 +37,15 @@ Rect commandBounds(const std::vector<DrawCommand>& commands) {
     for (const auto& c : commands) {
         const double* v = c.v;
         switch (c.kind) {
-        case DrawCommand::Kind::LineStyle: half = halfWidthOf(v[0]); break;
+        case DrawCommand::Kind::LineStyle:
+            half = halfWidthOf(v[0]);
+            break;
         case DrawCommand::Kind::BeginFill:
-        case DrawCommand::Kind::EndFill: break;
-        case DrawCommand::Kind::MoveTo: penX = v[0], penY = v[1]; break;
+        case DrawCommand::Kind::EndFill:
+            break;
+        case DrawCommand::Kind::MoveTo:
+            penX = v[0], penY = v[1];
+            break;
         case DrawCommand::Kind::LineTo:
             add(pointRect(penX, penY));
             add(pointRect(v[0], v[1]));
@@ -51,8 +60,12 @@ Rect commandBounds(const std::vector<DrawCommand>& commands) {
             break;
         case DrawCommand::Kind::Rect:
         case DrawCommand::Kind::RoundRect:
-        case DrawCommand::Kind::Ellipse: add({v[0], v[1], v[2], v[3]}); break;
-        case DrawCommand::Kind::Circle: add({v[0] - v[2], v[1] - v[2], 2 * v[2], 2 * v[2]}); break;
+        case DrawCommand::Kind::Ellipse:
+            add({v[0], v[1], v[2], v[3]});
+            break;
+        case DrawCommand::Kind::Circle:
+            add({v[0] - v[2], v[1] - v[2], 2 * v[2], 2 * v[2]});
+            break;
         }
     }
     return out;
@@ -81,11 +94,17 @@ void Graphics::beginFill(Color color, double alpha) {
     add(c);
 }
 
-void Graphics::endFill() { add({DrawCommand::Kind::EndFill}); }
+void Graphics::endFill() {
+    add({DrawCommand::Kind::EndFill});
+}
 
-void Graphics::moveTo(double x, double y) { add({DrawCommand::Kind::MoveTo, {x, y}}); }
+void Graphics::moveTo(double x, double y) {
+    add({DrawCommand::Kind::MoveTo, {x, y}});
+}
 
-void Graphics::lineTo(double x, double y) { add({DrawCommand::Kind::LineTo, {x, y}}); }
+void Graphics::lineTo(double x, double y) {
+    add({DrawCommand::Kind::LineTo, {x, y}});
+}
 
 void Graphics::curveTo(double controlX, double controlY, double anchorX, double anchorY) {
     add({DrawCommand::Kind::CurveTo, {controlX, controlY, anchorX, anchorY}});
@@ -99,7 +118,9 @@ void Graphics::drawRoundRect(double x, double y, double width, double height, do
     add({DrawCommand::Kind::RoundRect, {x, y, width, height, ellipseWidth / 2}});
 }
 
-void Graphics::drawCircle(double x, double y, double radius) { add({DrawCommand::Kind::Circle, {x, y, radius}}); }
+void Graphics::drawCircle(double x, double y, double radius) {
+    add({DrawCommand::Kind::Circle, {x, y, radius}});
+}
 
 void Graphics::drawEllipse(double x, double y, double width, double height) {
     add({DrawCommand::Kind::Ellipse, {x, y, width, height}});
@@ -119,7 +140,9 @@ void Graphics::setBase(GraphicPtr base) {
     changed();
 }
 
-bool Graphics::empty() const { return !base_ && commands_.empty(); }
+bool Graphics::empty() const {
+    return !base_ && commands_.empty();
+}
 
 GraphicPtr Graphics::graphic() const {
     if (published_ || empty()) return published_;

@@ -56,17 +56,26 @@ void addRoundRect(cairo_t* cr, double x, double y, double w, double h, double r)
 bool addPrimitive(cairo_t* cr, const DrawCommand& c) {
     const double* v = c.v;
     switch (c.kind) {
-    case DrawCommand::Kind::Rect: cairo_rectangle(cr, v[0], v[1], v[2], v[3]); return true;
-    case DrawCommand::Kind::RoundRect: addRoundRect(cr, v[0], v[1], v[2], v[3], v[4]); return true;
-    case DrawCommand::Kind::Circle: addEllipse(cr, v[0], v[1], v[2], v[2]); return true;
-    case DrawCommand::Kind::Ellipse: addEllipse(cr, v[0] + v[2] / 2, v[1] + v[3] / 2, v[2] / 2, v[3] / 2); return true;
-    default: return false;
+    case DrawCommand::Kind::Rect:
+        cairo_rectangle(cr, v[0], v[1], v[2], v[3]);
+        return true;
+    case DrawCommand::Kind::RoundRect:
+        addRoundRect(cr, v[0], v[1], v[2], v[3], v[4]);
+        return true;
+    case DrawCommand::Kind::Circle:
+        addEllipse(cr, v[0], v[1], v[2], v[2]);
+        return true;
+    case DrawCommand::Kind::Ellipse:
+        addEllipse(cr, v[0] + v[2] / 2, v[1] + v[3] / 2, v[2] / 2, v[3] / 2);
+        return true;
+    default:
+        return false;
     }
 }
 
 void addQuadratic(cairo_t* cr, double x0, double y0, double cx, double cy, double x, double y) {
-    cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y),
-                   x, y);
+    cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x),
+                   y + 2.0 / 3 * (cy - y), x, y);
 }
 
 // Replays drawing commands the way they are drawn (fills between beginFill and endFill,
@@ -90,7 +99,9 @@ bool commandsCover(const std::vector<DrawCommand>& commands, Point p) {
     for (const auto& c : commands) {
         const double* v = c.v;
         switch (c.kind) {
-        case DrawCommand::Kind::LineStyle: lineWidth = v[0] >= 0 ? std::max(v[0], 1.0) : -1; break;
+        case DrawCommand::Kind::LineStyle:
+            lineWidth = v[0] >= 0 ? std::max(v[0], 1.0) : -1;
+            break;
         case DrawCommand::Kind::BeginFill:
             if (fillHit()) return true;
             filling = true;
@@ -156,7 +167,8 @@ HitMaskCache::~HitMaskCache() = default;
 bool HitMaskCache::svgCovers(const GraphicPtr& graphic, Point local) {
     if (!graphic || graphic->svg.empty()) return false;
     const auto found = masks_.find(graphic.get());
-    if (found != masks_.end() && found->second->graphic.lock() == graphic) return found->second->covers(local);
+    if (found != masks_.end() && found->second->graphic.lock() == graphic)
+        return found->second->covers(local);
     if (masks_.size() >= pruneAt_) {
         std::erase_if(masks_, [](const auto& entry) { return entry.second->graphic.expired(); });
         pruneAt_ = std::max<std::size_t>(64, masks_.size() * 2);
@@ -170,7 +182,8 @@ bool HitMaskCache::svgCovers(const GraphicPtr& graphic, Point local) {
         RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(graphic->svg.data()),
                                                        graphic->svg.size(), &error);
         if (!handle) {
-            debugLog(std::string("HitMaskCache : unreadable SVG art (") + (error ? error->message : "?") + ").");
+            debugLog(std::string("HitMaskCache : unreadable SVG art (") + (error ? error->message : "?") +
+                     ").");
             if (error) g_error_free(error);
         } else {
             double w = 0, h = 0;
@@ -180,7 +193,8 @@ bool HitMaskCache::svgCovers(const GraphicPtr& graphic, Point local) {
                 mask->scale = std::min(1.0, kMaskSide / std::max(w, h));
                 mask->width = std::max(1, static_cast<int>(std::ceil(w * mask->scale)));
                 mask->height = std::max(1, static_cast<int>(std::ceil(h * mask->scale)));
-                cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, mask->width, mask->height);
+                cairo_surface_t* surface =
+                    cairo_image_surface_create(CAIRO_FORMAT_A8, mask->width, mask->height);
                 cairo_t* cr = cairo_create(surface);
                 cairo_scale(cr, mask->scale, mask->scale);
                 const RsvgRectangle viewport{0, 0, w, h};

@@ -51,16 +51,23 @@ void MovieClip::bindTimeline(std::shared_ptr<const TimelineDef> timeline) {
     scriptPending_ = hasScriptFor(1);
 }
 
-int MovieClip::totalFrames() const { return std::max(1, timeline_->totalFrames); }
+int MovieClip::totalFrames() const {
+    return std::max(1, timeline_->totalFrames);
+}
 
-const std::map<std::string, int>& MovieClip::labels() const { return timeline_->labels; }
+const std::map<std::string, int>& MovieClip::labels() const {
+    return timeline_->labels;
+}
 
-bool MovieClip::hasLabel(const std::string& label) const { return timeline_->labels.count(label) != 0; }
+bool MovieClip::hasLabel(const std::string& label) const {
+    return timeline_->labels.count(label) != 0;
+}
 
 int MovieClip::frameOfLabel(const std::string& label) const {
     const auto it = timeline_->labels.find(label);
     if (it == timeline_->labels.end())
-        throw Error("MovieClip : the label \"" + label + "\" does not exist in the clip \"" + describe() + "\".");
+        throw Error("MovieClip : the label \"" + label + "\" does not exist in the clip \"" + describe() +
+                    "\".");
     return it->second;
 }
 
@@ -85,21 +92,37 @@ std::string MovieClip::describe() const {
     return "MovieClip";
 }
 
-void MovieClip::stop() { playing_ = false; }
+void MovieClip::stop() {
+    playing_ = false;
+}
 
-void MovieClip::play() { playing_ = true; }
+void MovieClip::play() {
+    playing_ = true;
+}
 
-void MovieClip::gotoAndStop(int frame) { goTo(frame, false, "gotoAndStop"); }
+void MovieClip::gotoAndStop(int frame) {
+    goTo(frame, false, "gotoAndStop");
+}
 
-void MovieClip::gotoAndStop(const std::string& label) { goTo(frameOfLabel(label), false, "gotoAndStop"); }
+void MovieClip::gotoAndStop(const std::string& label) {
+    goTo(frameOfLabel(label), false, "gotoAndStop");
+}
 
-void MovieClip::gotoAndPlay(int frame) { goTo(frame, true, "gotoAndPlay"); }
+void MovieClip::gotoAndPlay(int frame) {
+    goTo(frame, true, "gotoAndPlay");
+}
 
-void MovieClip::gotoAndPlay(const std::string& label) { goTo(frameOfLabel(label), true, "gotoAndPlay"); }
+void MovieClip::gotoAndPlay(const std::string& label) {
+    goTo(frameOfLabel(label), true, "gotoAndPlay");
+}
 
-void MovieClip::nextFrame() { goTo(std::min(currentFrame_ + 1, totalFrames()), false, "nextFrame"); }
+void MovieClip::nextFrame() {
+    goTo(std::min(currentFrame_ + 1, totalFrames()), false, "nextFrame");
+}
 
-void MovieClip::prevFrame() { goTo(std::max(currentFrame_ - 1, 1), false, "prevFrame"); }
+void MovieClip::prevFrame() {
+    goTo(std::max(currentFrame_ - 1, 1), false, "prevFrame");
+}
 
 void MovieClip::goTo(int frame, bool play, const char*) {
     playing_ = play;
@@ -122,7 +145,9 @@ void MovieClip::setFrameScript(std::unique_ptr<FrameScript> script) {
     scriptPending_ = true;
 }
 
-bool MovieClip::hasScriptFor(int frame) const { return script_ || timeline_->scripts.count(frame) != 0; }
+bool MovieClip::hasScriptFor(int frame) const {
+    return script_ || timeline_->scripts.count(frame) != 0;
+}
 
 void MovieClip::notifyConstructed() {
     if (!hasEventListener(DisplayEvent::FRAME_CONSTRUCTED)) return;
@@ -130,7 +155,9 @@ void MovieClip::notifyConstructed() {
     dispatchEvent(event);
 }
 
-bool MovieClip::willAdvance() const { return playing_ && settled_ && totalFrames() > 1; }
+bool MovieClip::willAdvance() const {
+    return playing_ && settled_ && totalFrames() > 1;
+}
 
 bool MovieClip::advanceForTick() {
     if (!willAdvance()) return false;
@@ -145,7 +172,8 @@ DisplayObject::Looks placedLooks(const ChildPlacement& p, int frame) {
     DisplayObject::Looks looks{0, 0, 1, 1, 0, 1, true};
     if (p.keys.empty()) return looks;
     std::size_t k = 0;
-    while (k + 1 < p.keys.size() && p.keys[k + 1].frame <= frame) ++k;
+    while (k + 1 < p.keys.size() && p.keys[k + 1].frame <= frame)
+        ++k;
     const PlacementKey& a = p.keys[k];
     looks = {a.x, a.y, a.scaleX, a.scaleY, a.rotation, a.alpha, a.visible};
     if (!a.tweenToNext || k + 1 >= p.keys.size()) return looks;
@@ -155,8 +183,13 @@ DisplayObject::Looks placedLooks(const ChildPlacement& p, int frame) {
     const double raw = std::clamp(double(frame - a.frame) / double(b.frame - a.frame), 0.0, 1.0);
     const double t = ease ? ease(raw) : raw;
     const auto mix = [t](double from, double to) { return from + (to - from) * t; };
-    return {mix(a.x, b.x),           mix(a.y, b.y),        mix(a.scaleX, b.scaleX), mix(a.scaleY, b.scaleY),
-            mix(a.rotation, b.rotation), mix(a.alpha, b.alpha), a.visible};
+    return {mix(a.x, b.x),
+            mix(a.y, b.y),
+            mix(a.scaleX, b.scaleX),
+            mix(a.scaleY, b.scaleY),
+            mix(a.rotation, b.rotation),
+            mix(a.alpha, b.alpha),
+            a.visible};
 }
 } // namespace
 
@@ -184,7 +217,8 @@ void MovieClip::constructFrame() {
             continue;
         }
         const auto instance = slot.instance.lock();
-        if (instance && instance->parent_ == this && instance->timelineSlot_ == int(i) && !instance->scriptedLooks_)
+        if (instance && instance->parent_ == this && instance->timelineSlot_ == int(i) &&
+            !instance->scriptedLooks_)
             instance->applyTimelineLooks(placedLooks(p, frame));
     }
 }
@@ -205,7 +239,9 @@ void MovieClip::makeChild(std::size_t slotIndex) {
     slot.present = true;
     DisplayObjectPtr child;
     try {
-        if (!library_) throw Error("MovieClip : the clip \"" + describe() + "\" has no library to make its children from.");
+        if (!library_)
+            throw Error("MovieClip : the clip \"" + describe() +
+                        "\" has no library to make its children from.");
         child = library_->instantiate(p.symbol);
     } catch (const Error& e) {
         debugLog(e.what());
@@ -248,7 +284,8 @@ void MovieClip::runPendingScript() {
     int rounds = 0;
     while (scriptPending_) {
         if (++rounds > kMaxScriptRounds) {
-            debugLog("MovieClip : the frame scripts of \"" + describe() + "\" keep changing its frame; stopped.");
+            debugLog("MovieClip : the frame scripts of \"" + describe() +
+                     "\" keep changing its frame; stopped.");
             scriptPending_ = false;
             break;
         }
@@ -267,7 +304,8 @@ void MovieClip::runPendingScript() {
 
 MovieClip* MovieClip::actionTarget(const std::string& target) {
     if (target.empty() || target == "this") return this;
-    DisplayObject* object = target == "parent" ? static_cast<DisplayObject*>(parent()) : getChildByName(target);
+    DisplayObject* object =
+        target == "parent" ? static_cast<DisplayObject*>(parent()) : getChildByName(target);
     return object ? object->as<MovieClip>() : nullptr;
 }
 
@@ -279,11 +317,12 @@ void MovieClip::runActions(int frame) {
         if (currentFrame_ != frame) return;
         if (action.kind == FrameAction::Kind::Dispatch) {
             DisplayObject* target = action.target.empty() || action.target == "this" ? this
-                                    : action.target == "parent"                       ? parent()
-                                                                                      : getChildByName(action.target);
+                                    : action.target == "parent"                      ? parent()
+                                                                : getChildByName(action.target);
             if (!target) {
-                debugLog("MovieClip : frame " + std::to_string(frame) + " of \"" + describe() + "\" sends \"" +
-                         action.eventType + "\" to a missing target \"" + action.target + "\".");
+                debugLog("MovieClip : frame " + std::to_string(frame) + " of \"" + describe() +
+                         "\" sends \"" + action.eventType + "\" to a missing target \"" + action.target +
+                         "\".");
                 continue;
             }
             Event event(action.eventType, action.bubbles);
@@ -298,8 +337,12 @@ void MovieClip::runActions(int frame) {
         }
         try {
             switch (action.kind) {
-            case FrameAction::Kind::Stop: clip->stop(); break;
-            case FrameAction::Kind::Play: clip->play(); break;
+            case FrameAction::Kind::Stop:
+                clip->stop();
+                break;
+            case FrameAction::Kind::Play:
+                clip->play();
+                break;
             case FrameAction::Kind::GotoAndStop:
                 if (!action.label.empty())
                     clip->gotoAndStop(action.label);
@@ -312,7 +355,8 @@ void MovieClip::runActions(int frame) {
                 else
                     clip->gotoAndPlay(action.frame);
                 break;
-            case FrameAction::Kind::Dispatch: break;
+            case FrameAction::Kind::Dispatch:
+                break;
             }
         } catch (const Error& e) {
             debugLog(e.what());

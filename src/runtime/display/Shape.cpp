@@ -20,6 +20,8 @@ Rect Shape::contentBounds() const {
     return g ? g->bounds : Rect{};
 }
 
-bool Shape::hitsContent(Point local, bool shapeFlag) const { return graphicHit(*this, graphic(), local, shapeFlag); }
+bool Shape::hitsContent(Point local, bool shapeFlag) const {
+    return graphicHit(*this, graphic(), local, shapeFlag);
+}
 
 } // namespace runtime

@@ -7,7 +7,9 @@ namespace {
 struct MakeShared : Sprite {};
 } // namespace
 
-std::shared_ptr<Sprite> Sprite::create() { return std::make_shared<MakeShared>(); }
+std::shared_ptr<Sprite> Sprite::create() {
+    return std::make_shared<MakeShared>();
+}
 
 Sprite::Sprite(DisplayKind kind) : DisplayObjectContainer(kind), graphics_([this] { contentChanged(); }) {}
 
@@ -16,6 +18,8 @@ Rect Sprite::contentBounds() const {
     return g ? g->bounds : Rect{};
 }
 
-bool Sprite::hitsContent(Point local, bool shapeFlag) const { return graphicHit(*this, graphic(), local, shapeFlag); }
+bool Sprite::hitsContent(Point local, bool shapeFlag) const {
+    return graphicHit(*this, graphic(), local, shapeFlag);
+}
 
 } // namespace runtime

@@ -19,7 +19,8 @@ std::shared_ptr<Stage> Stage::create() {
 Stage::Stage() : DisplayObjectContainer(DisplayKind::Stage), hitMasks_(std::make_unique<HitMaskCache>()) {}
 
 Stage::~Stage() {
-    for (auto& child : children_) setStageInSubtree(*child, nullptr);
+    for (auto& child : children_)
+        setStageInSubtree(*child, nullptr);
 }
 
 void Stage::setColor(Color c) {
@@ -28,7 +29,9 @@ void Stage::setColor(Color c) {
     contentChanged();
 }
 
-void Stage::setFocus(DisplayObject* object) { focus_ = WeakRef<DisplayObject>(object); }
+void Stage::setFocus(DisplayObject* object) {
+    focus_ = WeakRef<DisplayObject>(object);
+}
 
 void Stage::notifyResize() {
     ++sceneVersion_;
@@ -39,8 +42,8 @@ void Stage::notifyActivate(bool active) {
     dispatchEvent(DisplayEvent(active ? DisplayEvent::ACTIVATE : DisplayEvent::DEACTIVATE));
 }
 
-BitmapDataPtr Stage::snapshot(const DisplayObject& object, const Matrix& deviceTransform, int width, int height,
-                              Color fillColor, double fillAlpha) {
+BitmapDataPtr Stage::snapshot(const DisplayObject& object, const Matrix& deviceTransform, int width,
+                              int height, Color fillColor, double fillAlpha) {
     if (!snapshots_) throw Error("Stage.snapshot() : no renderer is registered to draw snapshots.");
     if (width <= 0 || height <= 0) throw Error("Stage.snapshot() : the bitmap size must be positive.");
     return snapshots_->snapshot(object, {deviceTransform, width, height, fillColor, fillAlpha});
@@ -49,7 +52,8 @@ BitmapDataPtr Stage::snapshot(const DisplayObject& object, const Matrix& deviceT
 void Stage::collectListeners(DisplayObject& object, const std::string& type) {
     if (object.hasEventListener(type)) scratch_.push_back(object.shared());
     if (!object.isContainer()) return;
-    for (const auto& child : static_cast<DisplayObjectContainer&>(object).children()) collectListeners(*child, type);
+    for (const auto& child : static_cast<DisplayObjectContainer&>(object).children())
+        collectListeners(*child, type);
 }
 
 void Stage::collectAdvancingClips(DisplayObject& container) {

@@ -18,20 +18,23 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::create(std::shared_ptr<const AnimL
 SymbolLibrary::SymbolLibrary(std::shared_ptr<const AnimLibraryDef> def, const FrameScriptRegistry* scripts)
     : def_(std::move(def)), scripts_(scripts) {}
 
-bool SymbolLibrary::hasSymbol(const std::string& symbol) const { return def_->symbols.count(symbol) != 0; }
+bool SymbolLibrary::hasSymbol(const std::string& symbol) const {
+    return def_->symbols.count(symbol) != 0;
+}
 
 std::vector<std::string> SymbolLibrary::symbolNames() const {
     std::vector<std::string> names;
     names.reserve(def_->symbols.size());
-    for (const auto& [name, symbol] : def_->symbols) names.push_back(name);
+    for (const auto& [name, symbol] : def_->symbols)
+        names.push_back(name);
     return names;
 }
 
 const SymbolDef& SymbolLibrary::symbolOrThrow(const std::string& symbol) const {
     const auto it = def_->symbols.find(symbol);
     if (it == def_->symbols.end() || !it->second)
-        throw Error("SymbolLibrary.instantiate() : the file \"" + def_->fileName + "\" has no symbol named \"" + symbol +
-                    "\".");
+        throw Error("SymbolLibrary.instantiate() : the file \"" + def_->fileName +
+                    "\" has no symbol named \"" + symbol + "\".");
     return *it->second;
 }
 
@@ -43,6 +46,15 @@ void SymbolLibrary::track(const std::shared_ptr<MovieClip>& clip) const {
 
 DisplayObjectPtr SymbolLibrary::instantiate(const std::string& symbol) const {
     const SymbolDef& def = symbolOrThrow(symbol);
+    // A clip that places itself (directly or through others) would nest without end.
+    if (nesting_ >= kMaxNesting)
+        throw Error("SymbolLibrary.instantiate() : the symbol \"" + symbol + "\" of \"" + def_->fileName +
+                    "\" nests too deep (does it contain itself?).");
+    ++nesting_;
+    struct Unnest {
+        int& depth;
+        ~Unnest() { --depth; }
+    } unnest{nesting_};
     const auto self = shared_from_this();
     switch (def.kind) {
     case SymbolDef::Kind::Clip: {
@@ -86,7 +98,9 @@ std::shared_ptr<MovieClip> SymbolLibrary::instantiateClip(const std::string& sym
     return std::static_pointer_cast<MovieClip>(instantiate(symbol));
 }
 
-std::shared_ptr<MovieClip> SymbolLibrary::instantiateRoot() const { return instantiateClip(def_->rootSymbol); }
+std::shared_ptr<MovieClip> SymbolLibrary::instantiateRoot() const {
+    return instantiateClip(def_->rootSymbol);
+}
 
 void SymbolLibrary::stopAll() const {
     for (const auto& weak : clips_)

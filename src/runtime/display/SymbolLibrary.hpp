@@ -49,6 +49,8 @@ private:
     std::shared_ptr<const AnimLibraryDef> def_;
     const FrameScriptRegistry* scripts_;
     mutable std::vector<std::weak_ptr<MovieClip>> clips_;
+    static constexpr int kMaxNesting = 64;
+    mutable int nesting_ = 0;
 };
 
 using SymbolLibraryPtr = std::shared_ptr<SymbolLibrary>;

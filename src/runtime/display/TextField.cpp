@@ -20,7 +20,9 @@ TextFormat::Align alignOf(std::string_view name) {
 }
 } // namespace
 
-std::shared_ptr<TextField> TextField::create() { return std::make_shared<MakeShared>(); }
+std::shared_ptr<TextField> TextField::create() {
+    return std::make_shared<MakeShared>();
+}
 
 std::shared_ptr<TextField> TextField::create(const TextFieldDef& def) {
     auto field = create();
@@ -35,7 +37,9 @@ std::shared_ptr<TextField> TextField::create(const TextFieldDef& def) {
 
 TextField::TextField() : DisplayObject(DisplayKind::TextField) {}
 
-void TextField::changedText() { contentChanged(); }
+void TextField::changedText() {
+    contentChanged();
+}
 
 void TextField::setText(std::string text) {
     if (text == text_) return;
@@ -79,7 +83,9 @@ void TextField::setAlign(TextFormat::Align align) {
     setFormat(f);
 }
 
-void TextField::setAlign(std::string_view align) { setAlign(alignOf(align)); }
+void TextField::setAlign(std::string_view align) {
+    setAlign(alignOf(align));
+}
 
 void TextField::setBold(bool bold) {
     TextFormat f = format_;
@@ -105,7 +111,9 @@ void TextField::setWordWrap(bool v) {
     contentChanged();
 }
 
-void TextField::setEditable(bool v) { editable_ = v; }
+void TextField::setEditable(bool v) {
+    editable_ = v;
+}
 
 void TextField::scrollToBottom() {
     if (scrolledToBottom_) return;
@@ -126,7 +134,8 @@ bool TextField::insertTypedText(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
         std::size_t len = 1;
-        while (i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80) ++len;
+        while (i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80)
+            ++len;
         const bool newline = lead == '\n' || lead == '\r';
         const bool control = lead < 0x20 && !newline;
         if (!control && !(newline && !multiline_) && (maxChars_ <= 0 || count < std::size_t(maxChars_))) {
@@ -149,7 +158,8 @@ bool TextField::insertTypedText(std::string_view utf8) {
 bool TextField::backspace() {
     if (!editable_ || text_.empty()) return false;
     std::size_t end = text_.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80)
+        --end;
     text_.erase(end);
     changedText();
     DisplayEvent change(DisplayEvent::CHANGE, true);
@@ -157,6 +167,8 @@ bool TextField::backspace() {
     return true;
 }
 
-bool TextField::hitsContent(Point local, bool) const { return contentBounds().contains(local); }
+bool TextField::hitsContent(Point local, bool) const {
+    return contentBounds().contains(local);
+}
 
 } // namespace runtime

@@ -17,11 +17,13 @@ Pick pick(DisplayObject& object, Point local) {
     if (!object.visible()) return {};
     switch (object.kind()) {
     case DisplayKind::Shape:
-    case DisplayKind::Bitmap: return {object.hitsOwnContent(local, true), nullptr};
+    case DisplayKind::Bitmap:
+        return {object.hitsOwnContent(local, true), nullptr};
     case DisplayKind::TextField:
         if (!object.mouseEnabled() || !object.hitsOwnContent(local, true)) return {};
         return {true, &object};
-    default: break;
+    default:
+        break;
     }
     auto& container = static_cast<DisplayObjectContainer&>(object);
     if (!container.mouseEnabled() && !container.mouseChildren()) return {};
@@ -51,7 +53,8 @@ DisplayObject* InputRouter::targetAt(Point stagePoint) const {
 
 std::vector<WeakRef<DisplayObject>> InputRouter::chainOf(DisplayObject* target) const {
     std::vector<WeakRef<DisplayObject>> chain;
-    for (DisplayObject* o = target; o; o = o->parent()) chain.emplace_back(o);
+    for (DisplayObject* o = target; o; o = o->parent())
+        chain.emplace_back(o);
     return chain;
 }
 
@@ -210,7 +213,9 @@ void InputRouter::startDrag(DisplayObject& object, bool lockCenter, std::optiona
     applyDrag();
 }
 
-void InputRouter::stopDrag() { drag_ = {}; }
+void InputRouter::stopDrag() {
+    drag_ = {};
+}
 
 void InputRouter::applyDrag() {
     DisplayObject* object = drag_.object.get();

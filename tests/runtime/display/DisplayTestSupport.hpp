@@ -68,7 +68,8 @@ inline ChildPlacement placement(std::string symbol, std::string name, int first,
     return p;
 }
 
-inline FrameAction action(FrameAction::Kind kind, std::string target = {}, int frame = 0, std::string label = {}) {
+inline FrameAction action(FrameAction::Kind kind, std::string target = {}, int frame = 0,
+                          std::string label = {}) {
     FrameAction a;
     a.kind = kind;
     a.target = std::move(target);

@@ -24,9 +24,9 @@ TEST_F(DisplayTree, RotationIsWrappedIntoMinus180To180) {
     struct Case {
         double set, expected;
     };
-    const Case cases[] = {{0, 0},     {90, 90},    {180, 180},   {-180, 180}, {181, -179},
-                          {-181, 179}, {360, 0},   {719.5, -0.5}, {540, 180},  {-540, 180},
-                          {-90.25, -90.25}, {3600 + 45, 45}};
+    const Case cases[] = {{0, 0},      {90, 90},    {180, 180},       {-180, 180},
+                          {181, -179}, {-181, 179}, {360, 0},         {719.5, -0.5},
+                          {540, 180},  {-540, 180}, {-90.25, -90.25}, {3600 + 45, 45}};
     auto s = Shape::create();
     for (const auto& c : cases) {
         s->setRotation(c.set);
@@ -173,7 +173,8 @@ TEST_F(DisplayTree, ChildListOperationsAndErrors) {
     c->addChildAt(d, 0);
     const auto order = [&] {
         std::string s;
-        for (const auto& k : c->children()) s += k->name();
+        for (const auto& k : c->children())
+            s += k->name();
         return s;
     };
     EXPECT_EQ(order(), "dab");
@@ -213,7 +214,9 @@ TEST_F(DisplayTree, StageNoticesReachTheWholeSubtreeInsideTheCall) {
     auto leaf = Shape::create();
     mid->addChild(leaf);
     top->addChild(mid);
-    for (auto [obj, who] : {std::pair<DisplayObject*, std::string>{top.get(), "top"}, {mid.get(), "mid"}, {leaf.get(), "leaf"}}) {
+    for (auto [obj, who] : {std::pair<DisplayObject*, std::string>{top.get(), "top"},
+                            {mid.get(), "mid"},
+                            {leaf.get(), "leaf"}}) {
         rec.listen(*obj, who, DisplayEvent::ADDED_TO_STAGE);
         rec.listen(*obj, who, DisplayEvent::REMOVED_FROM_STAGE);
     }

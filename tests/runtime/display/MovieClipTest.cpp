@@ -32,7 +32,9 @@ protected:
     EventRecorder rec;
     LibraryBuilder lib;
 
-    Clips() { rt.frameScripts().add("Rec", [this] { return std::make_unique<RecordingScript>(rec); }); }
+    Clips() {
+        rt.frameScripts().add("Rec", [this] { return std::make_unique<RecordingScript>(rec); });
+    }
 
     MovieClipPtr onStage(const std::shared_ptr<SymbolLibrary>& library, const std::string& symbol) {
         auto clip = library->instantiateClip(symbol);
@@ -46,19 +48,20 @@ TEST_F(Clips, OneTickRunsNoticesTimelinesScriptsAndRenderInOrder) {
     root.children.push_back(placement("kid", "kid", 2, 3));
     lib.clip("kid", 2, "Rec");
     auto clip = onStage(lib.build(), "root");
-    for (const auto& type : {DisplayEvent::ENTER_FRAME, DisplayEvent::FRAME_CONSTRUCTED, DisplayEvent::EXIT_FRAME})
+    for (const auto& type :
+         {DisplayEvent::ENTER_FRAME, DisplayEvent::FRAME_CONSTRUCTED, DisplayEvent::EXIT_FRAME})
         rec.listen(*clip, "root", type);
     rt.setRenderHook([&] { rec.note("render frame " + std::to_string(clip->currentFrame())); });
     EXPECT_EQ(rec.take(), (std::vector<std::string>{"attach root children 0"}));
 
     // The clip was just made: it shows frame 1 (its script runs) before it moves on.
     rt.runFrames(1);
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"root:enterFrame", "root:frameConstructed", "script root 1",
-                                                    "root:exitFrame", "render frame 1"}));
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"root:enterFrame", "root:frameConstructed",
+                                                    "script root 1", "root:exitFrame", "render frame 1"}));
     rt.runFrames(1);
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"root:enterFrame", "attach kid children 0", "root:frameConstructed",
-                                                    "script root 2", "script kid 1", "root:exitFrame",
-                                                    "render frame 2"}));
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"root:enterFrame", "attach kid children 0",
+                                                    "root:frameConstructed", "script root 2", "script kid 1",
+                                                    "root:exitFrame", "render frame 2"}));
     EXPECT_EQ(rt.frameCount(), 2u);
     EXPECT_EQ(rt.clock().nowMs(), 80);
 }
@@ -253,7 +256,9 @@ TEST_F(Clips, LibraryMakesKindsNamesAndErrorsAndStopsItsClips) {
             library->instantiate("Ghost");
             FAIL() << "no error";
         } catch (const Error& e) {
-            EXPECT_STREQ(e.what(), "SymbolLibrary.instantiate() : the file \"test.anim\" has no symbol named \"Ghost\".");
+            EXPECT_STREQ(
+                e.what(),
+                "SymbolLibrary.instantiate() : the file \"test.anim\" has no symbol named \"Ghost\".");
         }
         EXPECT_THROW(library->instantiateClip("box"), Error);
         a = library->instantiateRoot();
@@ -282,8 +287,20 @@ TEST_F(Clips, AnUnregisteredScriptClassIsLoggedAndLeftOut) {
     const auto clip = lib.build()->instantiateRoot();
     setDebugSink(previous);
     EXPECT_EQ(clip->frameScript(), nullptr);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "SymbolLibrary : the frame script class \"NotRegistered\" of \"root\" in \"test.anim\" is not registered."}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"SymbolLibrary : the frame script class \"NotRegistered\" of "
+                                               "\"root\" in \"test.anim\" is not registered."}));
+}
+
+TEST_F(Clips, AClipThatContainsItselfIsAnErrorNotACrash) {
+    lib.clip("loop", 1).children.push_back(placement("loop", "again", 1, 1));
+    std::vector<std::string> lines;
+    const auto previous = setDebugSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto clip = lib.build()->instantiateRoot();
+    setDebugSink(previous);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              "SymbolLibrary.instantiate() : the symbol \"loop\" of \"test.anim\" nests too deep (does it "
+              "contain itself?).");
 }
 
 TEST_F(Clips, AnEmptyClipMadeByCodeHasOneFrame) {

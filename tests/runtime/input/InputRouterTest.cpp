@@ -46,7 +46,8 @@ TEST_F(Input, ClickNeedsDownAndUpOnTheSameObjectElseReleaseOutside) {
     stage.addChild(btn);
     stage.addChild(other);
     for (auto* o : {btn.get(), other.get()})
-        record(*o, {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::RELEASE_OUTSIDE});
+        record(*o, {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
+                    MouseEvent::RELEASE_OUTSIDE});
     double localX = -1, stageX = -1;
     stage.addEventListener(MouseEvent::CLICK, [&](Event& e) {
         localX = e.as<MouseEvent>()->localX;
@@ -78,7 +79,8 @@ TEST_F(Input, OverOutAndRollNoticesFollowThePointerThroughNesting) {
     stage.addChild(panel);
     record(*panel, {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
     for (auto* o : {a.get(), b.get()})
-        record(*o, {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
+        record(*o,
+               {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
 
     input.pointerMove(50, 50);
     EXPECT_EQ(take(), (std::vector<std::string>{"a:mouseOver", "panel:rollOver", "a:rollOver"}));
@@ -133,10 +135,12 @@ TEST_F(Input, OnlyThePrimaryTouchActsAsThePointer) {
     input.touchMove(2, 360, 150);
     input.touchEnd(2, 360, 150);
     input.touchEnd(1, 150, 150);
-    EXPECT_EQ(take(), (std::vector<std::string>{"btn:mouseDown", "btn:mouseUp", "btn:click", "btn:mouseOut"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"btn:mouseDown", "btn:mouseUp", "btn:click", "btn:mouseOut"}));
     input.touchBegin(2, 350, 150); // a new first finger
     input.touchEnd(2, 350, 150);
-    EXPECT_EQ(take(), (std::vector<std::string>{"other:mouseDown", "other:mouseUp", "other:click", "other:mouseOut"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"other:mouseDown", "other:mouseUp", "other:click",
+                                                "other:mouseOut"}));
 }
 
 TEST_F(Input, HandCursorComesFromButtonModeOnTheTargetOrAnAncestor) {
@@ -174,15 +178,16 @@ TEST_F(Input, TypedTextGoesToTheFocusedEditableField) {
     int changes = 0;
     field->addEventListener(DisplayEvent::CHANGE, [&](Event&) { ++changes; });
     std::vector<std::uint32_t> stageKeys;
-    stage.addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) { stageKeys.push_back(e.as<KeyboardEvent>()->keyCode); });
+    stage.addEventListener(KeyboardEvent::KEY_DOWN,
+                           [&](Event& e) { stageKeys.push_back(e.as<KeyboardEvent>()->keyCode); });
 
     input.textInput("x"); // no focus yet
     EXPECT_EQ(field->text(), "");
     input.pointerDown(10, 10);
     input.pointerUp(10, 10);
     EXPECT_EQ(stage.focus(), field.get());
-    input.textInput("ăș\n1");   // one line only: the break is dropped
-    input.textInput("23");      // up to 4 characters
+    input.textInput("ăș\n1"); // one line only: the break is dropped
+    input.textInput("23");    // up to 4 characters
     EXPECT_EQ(field->text(), "ăș12");
     input.keyDown(Keys::BACKSPACE);
     EXPECT_EQ(field->text(), "ăș1");

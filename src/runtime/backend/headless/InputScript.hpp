@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+// One step of a scripted run (--script FILE).
+struct ScriptStep {
+    enum class Kind { Wait, Press, Release, Move, Click, Key, Type, Shot, Quit };
+    Kind kind = Kind::Wait;
+    double ms = 0;         // wait
+    double x = 0, y = 0;   // press, release, move, click: stage points
+    std::uint32_t key = 0; // key: the runtime's key code
+    std::uint32_t charCode = 0;
+    std::string text;      // type: the text; shot: the file
+    int line = 0;          // where it stands in the script
+};
+
+// Reads a script: one step a line —
+//   wait MS | press X Y | release X Y | move X Y | click X Y | key NAME | type TEXT | shot FILE.png | quit
+// — with blank lines and "#" comments. Key names: BACK, MENU, END, ENTER, ESCAPE, SPACE, BACKSPACE,
+// TAB, LEFT, RIGHT, UP, DOWN, HOME, DELETE, F1..F12, a letter or a digit (any case).
+// A malformed line raises runtime::Error "InputScript : line N: ..." saying what is wrong.
+std::vector<ScriptStep> parseInputScript(std::string_view text);
+// Reads the file; raises runtime::Error naming it when it cannot be read.
+std::vector<ScriptStep> loadInputScript(const std::string& path);
+
+// The key code and character of a key name (see above); false when the name is unknown.
+bool keyByName(std::string_view name, std::uint32_t& keyCode, std::uint32_t& charCode);
+
+} // namespace runtime
