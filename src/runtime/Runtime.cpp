@@ -1,6 +1,9 @@
 #include "runtime/Runtime.hpp"
 
+#include "runtime/anim/AnimCache.hpp"
+#include "runtime/backend/headless/HeadlessSoundSystem.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/services/NativeApp.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/input/InputRouter.hpp"
 
@@ -21,7 +24,8 @@ Runtime::Runtime(TimeKind time, std::uint64_t seed)
     : clock_(makeClock(time)),
       virtualClock_(time == TimeKind::Virtual ? static_cast<VirtualClock*>(clock_.get()) : nullptr),
       scheduler_(*clock_), tweens_(*clock_), random_(std::make_unique<SeededRandom>(seed)),
-      stage_(Stage::create()), input_(std::make_unique<InputRouter>(*stage_)) {
+      native_(std::make_unique<NativeApp>()), animCache_(std::make_shared<AnimCache>()),
+      sound_(std::make_unique<HeadlessSoundSystem>(scheduler_, "")), stage_(Stage::create()), input_(std::make_unique<InputRouter>(*stage_)) {
     previous_ = currentRuntime();
     currentRuntime() = this;
     scheduler_.setAfterEachTask([this] { endOfTurn_.flush(); });
@@ -34,6 +38,7 @@ Runtime::~Runtime() {
     // released with it.
     stage_.reset();
     endOfTurn_.flush();
+    sound_.reset();
     currentRuntime() = previous_;
 }
 
@@ -49,6 +54,17 @@ bool Runtime::exists() {
 void Runtime::advance(double ms) {
     if (!virtualClock_) throw Error("Runtime.advance() : the clock is not virtual.");
     scheduler_.advanceTo(*virtualClock_, virtualClock_->nowMs() + ms);
+}
+
+void Runtime::setApplicationFolder(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    applicationFolder_ = std::move(folder);
+}
+
+void Runtime::setSound(std::unique_ptr<SoundSystem> sound) {
+    if (!sound) throw Error("Runtime.setSound() : a sound system is required.");
+    sound_->stopAll();
+    sound_ = std::move(sound);
 }
 
 double Runtime::frameIntervalMs() const {

@@ -10,10 +10,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace runtime {
 
+class AnimCache;
 class InputRouter;
+class NativeApp;
+class SoundSystem;
 class Stage;
 
 // Everything the platform gives one run of the program: the clock and what it drives, randomness,
@@ -41,6 +45,19 @@ public:
 
     // Virtual time only: moves the clock forward, running everything that falls due on the way.
     void advance(double ms);
+
+    // The folder the game's relative data paths start from ("data/sound/..." lies under it).
+    // Ends with "/" unless empty (the working folder).
+    const std::string& applicationFolder() const { return applicationFolder_; }
+    void setApplicationFolder(std::string folder);
+
+    // Sound: silent playback on the clock until the backend installs a real device.
+    SoundSystem& sound() { return *sound_; }
+    void setSound(std::unique_ptr<SoundSystem> sound);
+
+    NativeApp& native() { return *native_; }
+    // Parsed .anim files shared by every loader of the run.
+    const std::shared_ptr<AnimCache>& animCache() const { return animCache_; }
 
     // The display tree's root, the input that feeds it and the frame-script classes by name.
     Stage& stage() { return *stage_; }
@@ -70,6 +87,10 @@ private:
     std::unique_ptr<Random> random_;
     EndOfTurn endOfTurn_;
     Runtime* previous_ = nullptr;
+    std::string applicationFolder_;
+    std::unique_ptr<NativeApp> native_;
+    std::shared_ptr<AnimCache> animCache_;
+    std::unique_ptr<SoundSystem> sound_;
     // Declared last so the tree goes before the clock and tweens it may still refer to.
     FrameScriptRegistry frameScripts_;
     std::shared_ptr<Stage> stage_;

@@ -230,7 +230,8 @@ bool DisplayObject::hitsLocal(Point local, bool shapeFlag) const {
     const auto& kids = static_cast<const DisplayObjectContainer*>(this)->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         const DisplayObject& child = **it;
-        if (!child.visible_) continue;
+        // A child squashed to no area (scale 0) cannot be hit.
+        if (!child.visible_ || child.matrix().determinant() == 0) continue;
         if (child.hitsLocal(child.matrix().inverted().apply(local), shapeFlag)) return true;
     }
     return false;
@@ -241,7 +242,8 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
         if (!o->visible_) return false;
     const Point global{stageX, stageY};
     if (!shapeFlag) return globalBounds().contains(global);
-    return hitsLocal(globalToLocal(global), true);
+    const Matrix toGlobal = concatenatedMatrix();
+    return toGlobal.determinant() != 0 && hitsLocal(toGlobal.inverted().apply(global), true);
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {

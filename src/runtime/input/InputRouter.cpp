@@ -30,6 +30,7 @@ Pick pick(DisplayObject& object, Point local) {
     const auto& kids = container.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         DisplayObject& child = **it;
+        if (child.matrix().determinant() == 0) continue; // squashed to no area
         const Pick r = pick(child, child.matrix().inverted().apply(local));
         if (!r.hit) continue;
         if (container.mouseChildren() && r.target) return r;

@@ -145,6 +145,10 @@ TEST_F(DisplayTree, AlphaZeroStillHitsInvisibleDoesNot) {
     EXPECT_TRUE(box->hitTestPoint(10, 10, true));
     EXPECT_TRUE(parent->hitTestPoint(10, 10, true));
 
+    box->setScaleX(0); // no area left: the origin must not take every point
+    EXPECT_FALSE(parent->hitTestPoint(300, 300, true));
+    box->setScaleX(1);
+
     box->setVisible(false);
     EXPECT_FALSE(box->hitTestPoint(10, 10, true));
     EXPECT_FALSE(parent->hitTestPoint(10, 10, true));
