@@ -23,7 +23,8 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 AppOptions AppOptions::parse(int argc, const char* const* argv) {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
     return parse(args);
 }
 

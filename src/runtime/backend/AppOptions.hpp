@@ -11,7 +11,7 @@ namespace runtime {
 //   --size WxH         the window's size (headless: the size of shots)
 //   --script FILE      scripted input (see InputScript.hpp); the end of the script quits
 //   --trace FILE       the run's trace (see Trace.hpp)
-//   --screenshot FILE  a PNG of the screen after the first frames
+//   --screenshot FILE  a PNG of the screen after the first frames (headless without a script: then quits)
 //   --module NAME      kept for the game
 //   --data DIR         the data folder (default: "data" next to the executable)
 struct AppOptions {

@@ -9,10 +9,11 @@
 
 namespace runtime {
 
-CairoCompositor::CairoCompositor(std::shared_ptr<RasterCache> cache) : cache_(std::move(cache)), builder_(*cache_) {}
+CairoCompositor::CairoCompositor(std::shared_ptr<RasterCache> cache)
+    : cache_(std::move(cache)), builder_(*cache_) {}
 
-void CairoCompositor::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, const Rect& viewport,
-                           double filterScaleX, double filterScaleY) {
+void CairoCompositor::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice,
+                           const Rect& viewport, double filterScaleX, double filterScaleY) {
     items_.clear();
     builder_.build(object, {toDevice, viewport, filterScaleX, filterScaleY}, items_);
     paintItems(cr, items_);
@@ -24,7 +25,8 @@ void CairoCompositor::draw(cairo_t* cr, const DisplayObject& object, const Matri
 BitmapDataPtr CairoCompositor::renderStage(const Stage& stage, int width, int height) {
     auto image = std::make_shared<BitmapData>(std::max(1, width), std::max(1, height),
                                               premultipliedArgb(stage.color(), 1));
-    const double sx = double(image->width) / stage.stageWidth(), sy = double(image->height) / stage.stageHeight();
+    const double sx = double(image->width) / stage.stageWidth(),
+                 sy = double(image->height) / stage.stageHeight();
     SurfaceHandle surface(surfaceOver(*image));
     CairoHandle cr(cairo_create(surface.get()));
     draw(cr.get(), stage, {sx, 0, 0, sy, 0, 0}, {0, 0, double(image->width), double(image->height)}, sx, sy);
@@ -38,7 +40,8 @@ void CairoCompositor::writeStagePng(const Stage& stage, int width, int height, c
 
 BitmapDataPtr CairoCompositor::snapshot(const DisplayObject& object, const SnapshotRequest& request) {
     const int width = std::max(0, request.width), height = std::max(0, request.height);
-    auto image = std::make_shared<BitmapData>(width, height, premultipliedArgb(request.fillColor, request.fillAlpha));
+    auto image =
+        std::make_shared<BitmapData>(width, height, premultipliedArgb(request.fillColor, request.fillAlpha));
     if (width == 0 || height == 0) return image;
     // Filter amounts follow the snapshot's own scale, as they follow the window's on screen.
     const double fx = request.deviceTransform.maxScale(), fy = fx;
@@ -58,7 +61,8 @@ void writePng(const BitmapData& image, const std::string& path) {
 BitmapData readPng(const std::string& path) {
     SurfaceHandle png(cairo_image_surface_create_from_png(path.c_str()));
     if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) throw Error("readPng : cannot read " + path);
-    const int width = cairo_image_surface_get_width(png.get()), height = cairo_image_surface_get_height(png.get());
+    const int width = cairo_image_surface_get_width(png.get()),
+              height = cairo_image_surface_get_height(png.get());
     BitmapData image(width, height);
     // Whatever format the file had, draw it into ARGB32.
     SurfaceHandle target(surfaceOver(image));

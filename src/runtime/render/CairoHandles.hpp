@@ -20,7 +20,6 @@ struct GObjectFree {
 
 using SurfaceHandle = std::unique_ptr<cairo_surface_t, CairoSurfaceFree>;
 using CairoHandle = std::unique_ptr<cairo_t, CairoFree>;
-template <class T>
-using GObjectHandle = std::unique_ptr<T, GObjectFree>;
+template <class T> using GObjectHandle = std::unique_ptr<T, GObjectFree>;
 
 } // namespace runtime

@@ -6,7 +6,8 @@ namespace runtime {
 
 cairo_surface_t* surfaceOver(BitmapData& image) {
     return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
-                                               CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
+                                               CAIRO_FORMAT_ARGB32, image.width, image.height,
+                                               image.width * 4);
 }
 
 cairo_surface_t* surfaceOver(const BitmapData& image) {

@@ -19,7 +19,8 @@ constexpr int kMaxFilteredSide = 4096;
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     // FNV-1a over the 8 bytes of v.
-    for (int i = 0; i < 8; ++i) h = (h ^ ((v >> (8 * i)) & 0xFF)) * 1099511628211ull;
+    for (int i = 0; i < 8; ++i)
+        h = (h ^ ((v >> (8 * i)) & 0xFF)) * 1099511628211ull;
     return h;
 }
 
@@ -43,10 +44,13 @@ bool sameLinear(const Matrix& a, const Matrix& b) {
 
 GraphicPtr ownGraphic(const DisplayObject& object) {
     switch (object.kind()) {
-    case DisplayKind::Shape: return static_cast<const Shape&>(object).graphic();
+    case DisplayKind::Shape:
+        return static_cast<const Shape&>(object).graphic();
     case DisplayKind::Sprite:
-    case DisplayKind::MovieClip: return static_cast<const Sprite&>(object).graphic();
-    default: return nullptr;
+    case DisplayKind::MovieClip:
+        return static_cast<const Sprite&>(object).graphic();
+    default:
+        return nullptr;
     }
 }
 
@@ -75,10 +79,12 @@ void DisplayListBuilder::visit(const DisplayObject& object, const Matrix& parent
         visitContent(object, toDevice, alpha, out);
 }
 
-void DisplayListBuilder::addRaster(const Raster* raster, const Matrix& toDevice, double alpha, DisplayList& out) {
+void DisplayListBuilder::addRaster(const Raster* raster, const Matrix& toDevice, double alpha,
+                                   DisplayList& out) {
     if (!raster) return;
     DrawItem item{raster->image, toDevice * raster->toLocal, alpha, true, raster->opaque};
-    const Rect onDevice = item.toDevice.mapRect({0, 0, double(item.image->width), double(item.image->height)});
+    const Rect onDevice =
+        item.toDevice.mapRect({0, 0, double(item.image->width), double(item.image->height)});
     if (!onDevice.intersects(target_.viewport)) return;
     if (isPixelAligned(item.toDevice, item.image->width, item.image->height))
         item.toDevice = snappedToPixels(item.toDevice);
@@ -93,7 +99,8 @@ void DisplayListBuilder::visitContent(const DisplayObject& object, const Matrix&
         const auto& data = bitmap.bitmapData();
         if (data && data->width > 0 && data->height > 0) {
             DrawItem item{data, toDevice, alpha, bitmap.smoothing(), false};
-            if (isPixelAligned(toDevice, data->width, data->height)) item.toDevice = snappedToPixels(toDevice);
+            if (isPixelAligned(toDevice, data->width, data->height))
+                item.toDevice = snappedToPixels(toDevice);
             out.push_back(std::move(item));
         }
         break;
@@ -121,8 +128,8 @@ void DisplayListBuilder::visitFiltered(const DisplayObject& object, const Matrix
     entry.lastUsedFrame = frame_;
     const std::uint64_t signature = subtreeSignature(object);
     const bool reusable = entry.image && entry.signature == signature && entry.filters == object.filters() &&
-                          entry.filterScaleX == target_.filterScaleX && entry.filterScaleY == target_.filterScaleY &&
-                          sameLinear(entry.toDevice, toDevice);
+                          entry.filterScaleX == target_.filterScaleX &&
+                          entry.filterScaleY == target_.filterScaleY && sameLinear(entry.toDevice, toDevice);
     if (!reusable) {
         entry.image.reset();
         entry.signature = signature;
@@ -171,7 +178,9 @@ void DisplayListBuilder::visitFiltered(const DisplayObject& object, const Matrix
 
 void DisplayListBuilder::endFrame() {
     const std::uint64_t oldest = frame_ >= kFilteredKeepFrames ? frame_ - kFilteredKeepFrames : 0;
-    std::erase_if(filtered_, [&](const auto& e) { return e.second.lastUsedFrame <= oldest || e.second.owner.expired(); });
+    std::erase_if(filtered_, [&](const auto& e) {
+        return e.second.lastUsedFrame <= oldest || e.second.owner.expired();
+    });
     ++frame_;
 }
 

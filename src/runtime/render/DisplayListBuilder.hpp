@@ -21,9 +21,9 @@ public:
     explicit DisplayListBuilder(RasterCache& cache) : cache_(cache) {}
 
     struct Target {
-        Matrix rootToDevice;      // the root's own coordinates → device pixels (its own looks are ignored)
-        Rect viewport;            // device pixels; leaves wholly outside are left out
-        double filterScaleX = 1;  // device pixels per stage unit, for filter amounts
+        Matrix rootToDevice;     // the root's own coordinates → device pixels (its own looks are ignored)
+        Rect viewport;           // device pixels; leaves wholly outside are left out
+        double filterScaleX = 1; // device pixels per stage unit, for filter amounts
         double filterScaleY = 1;
     };
     void build(const DisplayObject& root, const Target& target, DisplayList& out);

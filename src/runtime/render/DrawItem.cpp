@@ -10,6 +10,8 @@ bool isPixelAligned(const Matrix& m, int width, int height) {
            std::abs(m.b) * width < quarter && std::abs(m.c) * height < quarter;
 }
 
-Matrix snappedToPixels(const Matrix& m) { return {1, 0, 0, 1, std::round(m.tx), std::round(m.ty)}; }
+Matrix snappedToPixels(const Matrix& m) {
+    return {1, 0, 0, 1, std::round(m.tx), std::round(m.ty)};
+}
 
 } // namespace runtime

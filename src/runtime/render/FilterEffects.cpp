@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kMaxPasses = 15;
 
-int passesOf(int quality) { return std::clamp(quality, 0, kMaxPasses); }
+int passesOf(int quality) {
+    return std::clamp(quality, 0, kMaxPasses);
+}
 
 // Box blur of a plane of `channels` floats per pixel, along rows (step 1) or columns; what lies
 // outside the image counts as 0.
@@ -26,10 +28,12 @@ void boxPass(std::vector<float>& plane, int width, int height, int channels, int
             return (alongRows ? std::size_t(l) * width + i : std::size_t(i) * width + l) * channels;
         };
         for (int i = 0; i < length; ++i)
-            for (int ch = 0; ch < channels; ++ch) line[std::size_t(i) * channels + ch] = plane[index(i) + ch];
+            for (int ch = 0; ch < channels; ++ch)
+                line[std::size_t(i) * channels + ch] = plane[index(i) + ch];
         for (int ch = 0; ch < channels; ++ch) {
             double sum = 0;
-            for (int i = 0; i <= std::min(radius, length - 1); ++i) sum += line[std::size_t(i) * channels + ch];
+            for (int i = 0; i <= std::min(radius, length - 1); ++i)
+                sum += line[std::size_t(i) * channels + ch];
             for (int i = 0; i < length; ++i) {
                 plane[index(i) + ch] = float(sum) * norm;
                 const int enter = i + radius + 1, leave = i - radius;
@@ -48,7 +52,9 @@ void blurPlane(std::vector<float>& plane, int width, int height, int channels, i
     }
 }
 
-float channel(std::uint32_t px, int shift) { return float((px >> shift) & 0xFF) / 255.0f; }
+float channel(std::uint32_t px, int shift) {
+    return float((px >> shift) & 0xFF) / 255.0f;
+}
 
 std::uint32_t pack(float a, float r, float g, float b) {
     const auto q = [](float v) { return std::uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -119,7 +125,8 @@ void applyGlow(BitmapData& image, const GlowFilter& glow, double scaleX, double 
     }
     const float gr = float((glow.color >> 16) & 0xFF) / 255.0f, gg = float((glow.color >> 8) & 0xFF) / 255.0f,
                 gb = float(glow.color & 0xFF) / 255.0f;
-    const float strength = float(std::max(0.0, glow.strength)), alpha = float(std::clamp(glow.alpha, 0.0, 1.0));
+    const float strength = float(std::max(0.0, glow.strength)),
+                alpha = float(std::clamp(glow.alpha, 0.0, 1.0));
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         const std::uint32_t px = image.pixels[i];
         const float sa = channel(px, 24), sr = channel(px, 16), sg = channel(px, 8), sb = channel(px, 0);
@@ -134,7 +141,8 @@ void applyGlow(BitmapData& image, const GlowFilter& glow, double scaleX, double 
             // The glow lies behind the shape.
             const float behind = ga * (1.0f - sa);
             const float own = glow.knockout ? 0.0f : 1.0f;
-            a = sa * own + behind, r = sr * own + gr * behind, g = sg * own + gg * behind, b = sb * own + gb * behind;
+            a = sa * own + behind, r = sr * own + gr * behind, g = sg * own + gg * behind,
+            b = sb * own + gb * behind;
         }
         image.pixels[i] = pack(a, r, g, b);
     }

@@ -14,7 +14,9 @@ namespace {
 constexpr double kKeySteps = 65536;
 constexpr double kReuseRatio = 1.25;
 
-int scaleKey(double scale) { return static_cast<int>(std::lround(std::log2(scale) * kKeySteps)); }
+int scaleKey(double scale) {
+    return static_cast<int>(std::lround(std::log2(scale) * kKeySteps));
+}
 
 // The largest stretch of the linear part (its largest singular value).
 double largestStretch(const Matrix& m) {
@@ -23,15 +25,19 @@ double largestStretch(const Matrix& m) {
     return std::sqrt((s + std::sqrt(std::max(0.0, s * s - 4 * det * det))) / 2);
 }
 
-bool isAxisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
+bool isAxisAligned(const Matrix& m) {
+    return m.b == 0 && m.c == 0;
+}
 
 bool fullyOpaque(const BitmapData& image) {
-    return std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t px) { return px >= 0xFF000000u; });
+    return std::all_of(image.pixels.begin(), image.pixels.end(),
+                       [](std::uint32_t px) { return px >= 0xFF000000u; });
 }
 
 } // namespace
 
-RasterCache::RasterCache(std::size_t byteBudget, int keepFrames) : byteBudget_(byteBudget), keepFrames_(keepFrames) {}
+RasterCache::RasterCache(std::size_t byteBudget, int keepFrames)
+    : byteBudget_(byteBudget), keepFrames_(keepFrames) {}
 
 RasterCache::Wanted RasterCache::wantedScale(const DisplayObject& owner, const Matrix& toDevice) {
     Wanted wanted{};
@@ -57,7 +63,8 @@ RasterCache::Wanted RasterCache::wantedScale(const DisplayObject& owner, const M
 }
 
 template <class Paint>
-const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const Rect& bounds, Paint&& paint) {
+const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const Rect& bounds,
+                                     Paint&& paint) {
     Raster* best = nullptr;
     double bestMiss = 0;
     for (auto& raster : source.rasters) {
@@ -72,6 +79,7 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
         if (miss <= std::log2(kReuseRatio) && (!best || miss < bestMiss)) best = &raster, bestMiss = miss;
     }
     if (best) {
+        if (best->scaleKeyX != wanted.keyX || best->scaleKeyY != wanted.keyY) approximated_ = true;
         best->lastUsedFrame = frame_;
         return best;
     }
@@ -82,16 +90,26 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
         const double shrink = (kMaxSide - 2) / side;
         qx *= shrink, qy *= shrink;
     }
-    const int ox = static_cast<int>(std::floor(bounds.x * qx)) - 1;
-    const int oy = static_cast<int>(std::floor(bounds.y * qy)) - 1;
-    const int width = static_cast<int>(std::ceil(bounds.right() * qx)) + 1 - ox;
-    const int height = static_cast<int>(std::ceil(bounds.bottom() * qy)) + 1 - oy;
+    // One pixel of room for antialiasing past an edge that falls inside a pixel; none where the
+    // edge lies on a pixel boundary, so that art filling whole pixels stays opaque to its border.
+    const auto low = [](double v) {
+        const double r = std::round(v);
+        return static_cast<int>(std::abs(v - r) < 1e-6 ? r : std::floor(v) - 1);
+    };
+    const auto high = [](double v) {
+        const double r = std::round(v);
+        return static_cast<int>(std::abs(v - r) < 1e-6 ? r : std::ceil(v) + 1);
+    };
+    const int ox = low(bounds.x * qx), oy = low(bounds.y * qy);
+    const int width = high(bounds.right() * qx) - ox;
+    const int height = high(bounds.bottom() * qy) - oy;
     if (width <= 0 || height <= 0) return nullptr;
 
     auto image = std::make_shared<BitmapData>(width, height);
     {
-        SurfaceHandle surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image->pixels.data()),
-                                                                  CAIRO_FORMAT_ARGB32, width, height, width * 4));
+        SurfaceHandle surface(
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image->pixels.data()),
+                                                CAIRO_FORMAT_ARGB32, width, height, width * 4));
         CairoHandle cr(cairo_create(surface.get()));
         cairo_translate(cr.get(), -ox, -oy);
         cairo_scale(cr.get(), qx, qy);
@@ -119,7 +137,8 @@ const Raster* RasterCache::graphicRaster(const DisplayObject& owner, const Graph
     auto& source = graphics_[graphic.get()];
     if (source.graphic.lock() != graphic) {
         // A new graphic at an address a dead one had.
-        for (const auto& r : source.rasters) drop(r);
+        for (const auto& r : source.rasters)
+            drop(r);
         source = Source{};
         source.graphic = graphic;
     }
@@ -153,7 +172,8 @@ void RasterCache::endFrame() {
     };
     for (auto it = graphics_.begin(); it != graphics_.end();) {
         if (it->second.graphic.expired()) {
-            for (const auto& r : it->second.rasters) drop(r);
+            for (const auto& r : it->second.rasters)
+                drop(r);
             it->second.rasters.clear();
         }
         age(it->second);
@@ -172,14 +192,17 @@ void RasterCache::endFrame() {
                 if (r.lastUsedFrame < frame_ && (!victim || r.lastUsedFrame < victim->lastUsedFrame))
                     victim = &r, owner = &source.rasters;
         };
-        for (auto& [key, source] : graphics_) consider(source);
-        for (auto& [key, source] : texts_) consider(source);
+        for (auto& [key, source] : graphics_)
+            consider(source);
+        for (auto& [key, source] : texts_)
+            consider(source);
         if (!victim) break;
         drop(*victim);
         owner->erase(owner->begin() + (victim - owner->data()));
     }
     std::erase_if(memos_, [&](const auto& entry) { return entry.second.lastSeenFrame <= oldest; });
     documents_.prune();
+    approximated_ = false;
     ++frame_;
 }
 

@@ -44,7 +44,8 @@ public:
 
     // The raster for `owner`'s art drawn with `toDevice` (local → device); nullptr when there is
     // nothing to draw (no art, empty bounds, a degenerate transform).
-    const Raster* graphicRaster(const DisplayObject& owner, const GraphicPtr& graphic, const Matrix& toDevice);
+    const Raster* graphicRaster(const DisplayObject& owner, const GraphicPtr& graphic,
+                                const Matrix& toDevice);
     const Raster* textRaster(const TextField& field, const Matrix& toDevice);
 
     // Ends a frame: ages and evicts entries.
@@ -52,6 +53,8 @@ public:
     void clear();
     const Stats& stats() const { return stats_; }
     std::uint64_t frame() const { return frame_; }
+    // Whether this frame drew a leaf from a raster of a nearby scale (it wants an exact one soon).
+    bool approximatedThisFrame() const { return approximated_; }
     SvgDocuments& svgDocuments() { return documents_; }
 
     // Longest side of a raster in pixels; larger art is rasterised at a lower scale.
@@ -85,6 +88,7 @@ private:
     std::size_t byteBudget_;
     int keepFrames_;
     std::uint64_t frame_ = 1;
+    bool approximated_ = false;
     Stats stats_;
 };
 

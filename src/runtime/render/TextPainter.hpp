@@ -14,8 +14,8 @@ struct TextLook {
     std::string text;
     TextFormat format;
     double width = 0, height = 0;
-    bool wraps = false;           // multiline or word wrap: wrap at the width, break at line ends
-    bool multiline = false;       // line ends start new lines (single-line fields show the first line)
+    bool wraps = false;     // multiline or word wrap: wrap at the width, break at line ends
+    bool multiline = false; // line ends start new lines (single-line fields show the first line)
     bool scrolledToBottom = false;
 
     static TextLook of(const TextField& field);

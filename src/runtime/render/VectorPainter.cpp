@@ -12,8 +12,8 @@ namespace runtime {
 namespace {
 
 void setColor(cairo_t* cr, Color color, double alpha) {
-    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
-                          std::clamp(alpha, 0.0, 1.0));
+    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                          (color & 0xFF) / 255.0, std::clamp(alpha, 0.0, 1.0));
 }
 
 // One piece of path geometry, replayed into a cairo path.
@@ -26,10 +26,18 @@ void replay(cairo_t* cr, const std::vector<PathOp>& ops) {
     for (const auto& op : ops) {
         const double* v = op.v;
         switch (op.kind) {
-        case PathOp::Kind::Move: cairo_move_to(cr, v[0], v[1]); break;
-        case PathOp::Kind::Line: cairo_line_to(cr, v[0], v[1]); break;
-        case PathOp::Kind::Cubic: cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]); break;
-        case PathOp::Kind::Rect: cairo_rectangle(cr, v[0], v[1], v[2], v[3]); break;
+        case PathOp::Kind::Move:
+            cairo_move_to(cr, v[0], v[1]);
+            break;
+        case PathOp::Kind::Line:
+            cairo_line_to(cr, v[0], v[1]);
+            break;
+        case PathOp::Kind::Cubic:
+            cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]);
+            break;
+        case PathOp::Kind::Rect:
+            cairo_rectangle(cr, v[0], v[1], v[2], v[3]);
+            break;
         case PathOp::Kind::Ellipse:
             if (v[2] <= 0 || v[3] <= 0) break;
             cairo_save(cr);
@@ -67,7 +75,8 @@ public:
     explicit CommandPainter(cairo_t* cr) : cr_(cr) {}
 
     void run(const std::vector<DrawCommand>& commands) {
-        for (const auto& c : commands) step(c);
+        for (const auto& c : commands)
+            step(c);
         flushFill();
         flushStroke();
         drawPendingStrokes();
@@ -114,14 +123,20 @@ private:
             // Quadratic to cubic.
             const double x0 = penX_, y0 = penY_, cx = v[0], cy = v[1], x = v[2], y = v[3];
             add({PathOp::Kind::Cubic,
-                 {x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y), x,
-                  y}});
+                 {x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x),
+                  y + 2.0 / 3 * (cy - y), x, y}});
             penX_ = x, penY_ = y;
             break;
         }
-        case DrawCommand::Kind::Rect: add({PathOp::Kind::Rect, {v[0], v[1], v[2], v[3]}}); break;
-        case DrawCommand::Kind::RoundRect: add({PathOp::Kind::RoundRect, {v[0], v[1], v[2], v[3], v[4]}}); break;
-        case DrawCommand::Kind::Circle: add({PathOp::Kind::Ellipse, {v[0], v[1], v[2], v[2]}}); break;
+        case DrawCommand::Kind::Rect:
+            add({PathOp::Kind::Rect, {v[0], v[1], v[2], v[3]}});
+            break;
+        case DrawCommand::Kind::RoundRect:
+            add({PathOp::Kind::RoundRect, {v[0], v[1], v[2], v[3], v[4]}});
+            break;
+        case DrawCommand::Kind::Circle:
+            add({PathOp::Kind::Ellipse, {v[0], v[1], v[2], v[2]}});
+            break;
         case DrawCommand::Kind::Ellipse:
             add({PathOp::Kind::Ellipse, {v[0] + v[2] / 2, v[1] + v[3] / 2, v[2] / 2, v[3] / 2}});
             break;
@@ -149,8 +164,8 @@ private:
 
     // Sets the stroke collected so far aside, to be drawn once its fill is drawn.
     void keepStroke() {
-        const bool drawsSomething = std::any_of(stroke_.begin(), stroke_.end(),
-                                                [](const PathOp& op) { return op.kind != PathOp::Kind::Move; });
+        const bool drawsSomething = std::any_of(
+            stroke_.begin(), stroke_.end(), [](const PathOp& op) { return op.kind != PathOp::Kind::Move; });
         if (line_.thickness >= 0 && drawsSomething) pending_.push_back({line_, std::move(stroke_)});
         stroke_.clear();
         if (line_.thickness >= 0) stroke_.push_back({PathOp::Kind::Move, {penX_, penY_}});
@@ -196,7 +211,8 @@ private:
 RsvgHandle* SvgDocuments::documentOf(const GraphicPtr& graphic) {
     if (!graphic || graphic->svg.empty()) return nullptr;
     auto found = documents_.find(graphic.get());
-    if (found != documents_.end() && found->second.graphic.lock() == graphic) return found->second.handle.get();
+    if (found != documents_.end() && found->second.graphic.lock() == graphic)
+        return found->second.handle.get();
     Entry entry;
     entry.graphic = graphic;
     GError* error = nullptr;
@@ -209,7 +225,8 @@ RsvgHandle* SvgDocuments::documentOf(const GraphicPtr& graphic) {
         entry.handle.reset(handle);
         double w = 0, h = 0;
         if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) || w <= 0 || h <= 0)
-            w = graphic->bounds.right() - graphic->svgOrigin.x, h = graphic->bounds.bottom() - graphic->svgOrigin.y;
+            w = graphic->bounds.right() - graphic->svgOrigin.x,
+            h = graphic->bounds.bottom() - graphic->svgOrigin.y;
         entry.width = w, entry.height = h;
     }
     auto& slot = documents_[graphic.get()];

@@ -1,9 +1,10 @@
+#include "runtime/render/CairoCompositor.hpp"
+#include "tools/PixelCompare.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/display/Sprite.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/display/TextField.hpp"
-#include "runtime/render/CairoCompositor.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@ namespace {
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kRed = 0xFFFF0000;
 
-// Every channel within `tolerance` (rounding differs between paths).
-::testing::AssertionResult near(std::uint32_t actual, std::uint32_t expected, int tolerance = 2) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        const int a = int((actual >> shift) & 0xFF), e = int((expected >> shift) & 0xFF);
-        if (std::abs(a - e) > tolerance)
-            return ::testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, Color color = 0xFF0000) {
     auto shape = Shape::create();
@@ -74,7 +66,7 @@ TEST_F(CairoCompositorTest, TransformsAlphaAndVisibilityApply) {
     stage().addChild(holder);
     stage().addChild(hidden);
     const auto image = render();
-    EXPECT_TRUE(near(image->at(400, 350), 0xFFFF8080u)); // half red over white
+    EXPECT_TRUE(pixels::near(image->at(400, 350), 0xFFFF8080u)); // half red over white
     EXPECT_EQ(image->at(450, 302), kWhite);
     EXPECT_EQ(image->at(100, 100), kWhite);
 }
@@ -98,6 +90,23 @@ TEST_F(CairoCompositorTest, RastersAreMadeOncePerGraphicAndScale) {
     EXPECT_EQ(compositor_.cache().stats().made, made + 2);
 }
 
+TEST_F(CairoCompositorTest, UnusedRastersAreDropped) {
+    auto a = rectShape(0, 0, 50, 50);
+    stage().addChild(a);
+    render();
+    render(1600, 1200);
+    EXPECT_EQ(compositor_.cache().stats().rasters, 2u);
+    for (int i = 0; i < 60; ++i)
+        render(1600, 1200);
+    EXPECT_EQ(compositor_.cache().stats().rasters, 1u); // the 800 × 600 one went
+    stage().removeChild(*a);
+    a.reset();
+    runtime_.endOfTurn().flush();
+    render(1600, 1200);
+    EXPECT_EQ(compositor_.cache().stats().rasters, 0u); // its graphic is gone
+    EXPECT_EQ(compositor_.cache().stats().bytes, 0u);
+}
+
 TEST_F(CairoCompositorTest, ScaleTweensReuseNearbyRastersThenSettleSharp) {
     auto a = rectShape(0, 0, 50, 50);
     stage().addChild(a);
@@ -109,7 +118,7 @@ TEST_F(CairoCompositorTest, ScaleTweensReuseNearbyRastersThenSettleSharp) {
         render();
     }
     EXPECT_EQ(compositor_.cache().stats().made, made); // within 25 %: reused while moving
-    render();                                           // held still: an exact raster
+    render();                                          // held still: an exact raster
     EXPECT_EQ(compositor_.cache().stats().made, made + 1);
     const auto image = render();
     EXPECT_EQ(image->at(54, 54), kRed); // 50 × 1.1 = 55
@@ -161,9 +170,11 @@ TEST_F(CairoCompositorTest, TextIsDrawnInsideItsBox) {
     const auto image = render();
     int inked = 0;
     for (int y = 100; y < 140; ++y)
-        for (int x = 100; x < 400; ++x) inked += image->at(x, y) != kWhite;
+        for (int x = 100; x < 400; ++x)
+            inked += image->at(x, y) != kWhite;
     EXPECT_GT(inked, 200);
-    for (int x = 0; x < 800; ++x) EXPECT_EQ(image->at(x, 145), kWhite);
+    for (int x = 0; x < 800; ++x)
+        EXPECT_EQ(image->at(x, 145), kWhite);
 }
 
 } // namespace

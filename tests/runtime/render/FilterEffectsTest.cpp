@@ -13,13 +13,15 @@ constexpr std::uint32_t kRed = 0xFFFF0000;
 BitmapData redSquare() {
     BitmapData image(40, 40);
     for (int y = 10; y < 30; ++y)
-        for (int x = 10; x < 30; ++x) image.pixels[std::size_t(y) * 40 + x] = kRed;
+        for (int x = 10; x < 30; ++x)
+            image.pixels[std::size_t(y) * 40 + x] = kRed;
     return image;
 }
 
 std::uint32_t alphaSum(const BitmapData& image) {
     std::uint32_t sum = 0;
-    for (auto px : image.pixels) sum += px >> 24;
+    for (auto px : image.pixels)
+        sum += px >> 24;
     return sum;
 }
 

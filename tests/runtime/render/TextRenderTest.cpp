@@ -45,7 +45,7 @@ TEST(TextRender, MultilineWrapsAtTheWidthSingleLineDoesNot) {
     EXPECT_LT(measureText(single).y, 2 * 20); // one line
 }
 
-// Writes text.png into the build folder for a person to look at.
+// Writes shots/text.png into the build folder for a person to look at.
 TEST(TextRender, ShotOfRomanianText) {
     Runtime runtime{Runtime::TimeKind::Virtual, 1};
     auto& stage = runtime.stage();
@@ -81,8 +81,10 @@ TEST(TextRender, ShotOfRomanianText) {
     stage.addChild(wrapped);
     CairoCompositor compositor;
     const auto image = compositor.renderStage(stage, 1200, 900);
-    writePng(*image, "text.png");
-    EXPECT_TRUE(std::filesystem::exists("text.png"));
+    const auto folder = std::filesystem::path(TIKOLO_DATA_DIR).parent_path() / "shots";
+    std::filesystem::create_directories(folder);
+    writePng(*image, (folder / "text.png").string());
+    EXPECT_TRUE(std::filesystem::exists(folder / "text.png"));
 }
 
 } // namespace

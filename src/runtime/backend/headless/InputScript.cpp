@@ -15,14 +15,17 @@ namespace runtime {
 namespace {
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
 std::string upper(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
     return out;
 }
 
@@ -42,7 +45,8 @@ std::vector<std::string_view> words(std::string_view s) {
     std::vector<std::string_view> out;
     while (!(s = trim(s)).empty()) {
         std::size_t end = 0;
-        while (end < s.size() && !std::isspace(static_cast<unsigned char>(s[end]))) ++end;
+        while (end < s.size() && !std::isspace(static_cast<unsigned char>(s[end])))
+            ++end;
         out.push_back(s.substr(0, end));
         s.remove_prefix(end);
     }
@@ -53,11 +57,21 @@ std::vector<std::string_view> words(std::string_view s) {
 
 bool keyByName(std::string_view name, std::uint32_t& keyCode, std::uint32_t& charCode) {
     static const std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> named = {
-        {"BACK", {Keys::BACK, 0}},          {"MENU", {Keys::MENU, 0}},       {"END", {Keys::END, 0}},
-        {"ENTER", {Keys::ENTER, 13}},       {"ESCAPE", {Keys::ESCAPE, 27}},  {"SPACE", {Keys::SPACE, 32}},
-        {"BACKSPACE", {Keys::BACKSPACE, 8}}, {"TAB", {Keys::TAB, 9}},        {"LEFT", {Keys::LEFT, 0}},
-        {"RIGHT", {Keys::RIGHT, 0}},        {"UP", {Keys::UP, 0}},           {"DOWN", {Keys::DOWN, 0}},
-        {"HOME", {Keys::HOME, 0}},          {"DELETE", {Keys::DELETE_KEY, 127}}, {"SEARCH", {Keys::SEARCH, 0}},
+        {"BACK", {Keys::BACK, 0}},
+        {"MENU", {Keys::MENU, 0}},
+        {"END", {Keys::END, 0}},
+        {"ENTER", {Keys::ENTER, 13}},
+        {"ESCAPE", {Keys::ESCAPE, 27}},
+        {"SPACE", {Keys::SPACE, 32}},
+        {"BACKSPACE", {Keys::BACKSPACE, 8}},
+        {"TAB", {Keys::TAB, 9}},
+        {"LEFT", {Keys::LEFT, 0}},
+        {"RIGHT", {Keys::RIGHT, 0}},
+        {"UP", {Keys::UP, 0}},
+        {"DOWN", {Keys::DOWN, 0}},
+        {"HOME", {Keys::HOME, 0}},
+        {"DELETE", {Keys::DELETE_KEY, 127}},
+        {"SEARCH", {Keys::SEARCH, 0}},
     };
     const std::string key = upper(name);
     if (const auto found = named.find(key); found != named.end()) {
@@ -66,7 +80,8 @@ bool keyByName(std::string_view name, std::uint32_t& keyCode, std::uint32_t& cha
     }
     if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]))) {
         keyCode = static_cast<unsigned char>(key[0]);
-        charCode = std::isalpha(static_cast<unsigned char>(name[0])) ? static_cast<unsigned char>(name[0]) : keyCode;
+        charCode =
+            std::isalpha(static_cast<unsigned char>(name[0])) ? static_cast<unsigned char>(name[0]) : keyCode;
         return true;
     }
     if (key.size() >= 2 && key[0] == 'F') {

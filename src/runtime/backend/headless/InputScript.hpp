@@ -15,8 +15,8 @@ struct ScriptStep {
     double x = 0, y = 0;   // press, release, move, click: stage points
     std::uint32_t key = 0; // key: the runtime's key code
     std::uint32_t charCode = 0;
-    std::string text;      // type: the text; shot: the file
-    int line = 0;          // where it stands in the script
+    std::string text; // type: the text; shot: the file
+    int line = 0;     // where it stands in the script
 };
 
 // Reads a script: one step a line —

@@ -4,7 +4,8 @@
 
 namespace runtime {
 
-ScriptPlayer::ScriptPlayer(Scheduler& scheduler, InputRouter& input, std::vector<ScriptStep> steps, Actions actions)
+ScriptPlayer::ScriptPlayer(Scheduler& scheduler, InputRouter& input, std::vector<ScriptStep> steps,
+                           Actions actions)
     : scheduler_(scheduler), input_(input), steps_(std::move(steps)), actions_(std::move(actions)) {}
 
 ScriptPlayer::~ScriptPlayer() {
@@ -40,9 +41,15 @@ void ScriptPlayer::runSteps() {
 
 void ScriptPlayer::perform(const ScriptStep& step) {
     switch (step.kind) {
-    case ScriptStep::Kind::Press: input_.pointerDown(step.x, step.y); break;
-    case ScriptStep::Kind::Release: input_.pointerUp(step.x, step.y); break;
-    case ScriptStep::Kind::Move: input_.pointerMove(step.x, step.y); break;
+    case ScriptStep::Kind::Press:
+        input_.pointerDown(step.x, step.y);
+        break;
+    case ScriptStep::Kind::Release:
+        input_.pointerUp(step.x, step.y);
+        break;
+    case ScriptStep::Kind::Move:
+        input_.pointerMove(step.x, step.y);
+        break;
     case ScriptStep::Kind::Click:
         input_.pointerMove(step.x, step.y);
         input_.pointerDown(step.x, step.y);
@@ -52,12 +59,15 @@ void ScriptPlayer::perform(const ScriptStep& step) {
         input_.keyDown(step.key, step.charCode);
         input_.keyUp(step.key, step.charCode);
         break;
-    case ScriptStep::Kind::Type: input_.textInput(step.text); break;
+    case ScriptStep::Kind::Type:
+        input_.textInput(step.text);
+        break;
     case ScriptStep::Kind::Shot:
         if (actions_.shot) actions_.shot(step.text);
         break;
     case ScriptStep::Kind::Wait:
-    case ScriptStep::Kind::Quit: break;
+    case ScriptStep::Kind::Quit:
+        break;
     }
 }
 

@@ -18,9 +18,13 @@ void Trace::write(std::string_view text) {
     out_.flush();
 }
 
-void Trace::moduleLoaded(std::string_view name) { write("module-loaded " + std::string(name)); }
+void Trace::moduleLoaded(std::string_view name) {
+    write("module-loaded " + std::string(name));
+}
 
-void Trace::exited(int code) { write("exit " + std::to_string(code)); }
+void Trace::exited(int code) {
+    write("exit " + std::to_string(code));
+}
 
 void Trace::onSoundStart(const std::string& label, const std::string& name) {
     write("sound-start " + (label.empty() ? std::string("-") : label) + ' ' + name);

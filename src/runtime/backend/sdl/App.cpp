@@ -1,0 +1,263 @@
+#include "runtime/backend/App.hpp"
+
+#include "runtime/Runtime.hpp"
+#include "runtime/backend/headless/HeadlessSoundSystem.hpp"
+#include "runtime/backend/headless/ScriptPlayer.hpp"
+#include "runtime/backend/headless/Trace.hpp"
+#include "runtime/backend/sdl/SdlCompositor.hpp"
+#include "runtime/backend/sdl/SdlInput.hpp"
+#include "runtime/backend/sdl/SdlSoundSystem.hpp"
+#include "runtime/backend/sdl/SdlWindow.hpp"
+#include "runtime/core/Error.hpp"
+#include "runtime/core/Log.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/input/InputRouter.hpp"
+#include "runtime/render/CairoCompositor.hpp"
+#include "runtime/services/NativeApp.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+namespace runtime {
+namespace {
+
+std::string dataFolderOf(const AppOptions& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    return (std::filesystem::path(executableFolder()) / "data").string();
+}
+
+// SDL's video for the life of the window.
+struct SdlVideo {
+    SdlVideo() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw Error(std::string("App : no video (") + SDL_GetError() + ")");
+    }
+    ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+} // namespace
+
+struct App::Impl {
+    explicit Impl(AppOptions o)
+        : options(std::move(o)), dataFolder(dataFolderOf(options)),
+          runtime(options.headless ? Runtime::TimeKind::Virtual : Runtime::TimeKind::System,
+                  options.headless ? 1 : std::random_device{}()),
+          trace(runtime.clock(), options.trace), rasters(std::make_shared<RasterCache>()),
+          shots(std::make_shared<CairoCompositor>(rasters)) {
+        // The game's data paths ("data/sound/...") start from the folder that holds the data folder.
+        const std::string applicationFolder = std::filesystem::path(dataFolder).parent_path().string();
+        runtime.setApplicationFolder(applicationFolder);
+        if (options.headless)
+            runtime.setSound(std::make_unique<HeadlessSoundSystem>(runtime.scheduler(), applicationFolder));
+        else
+            runtime.setSound(SdlSoundSystem::open(runtime.scheduler(), applicationFolder));
+        runtime.sound().setObserver(&trace);
+        runtime.native().setExitHandler([this](int code) { requestExit(code); });
+        runtime.native().setScreenSize(options.hasSize() ? options.width : 800,
+                                       options.hasSize() ? options.height : 600);
+        runtime.stage().setSnapshotProvider(shots);
+        if (!options.script.empty()) {
+            ScriptPlayer::Actions actions;
+            actions.shot = [this](const std::string& file) { shot(file); };
+            actions.quit = [this] { requestExit(0); };
+            script = std::make_unique<ScriptPlayer>(runtime.scheduler(), runtime.input(),
+                                                    loadInputScript(options.script), std::move(actions));
+        }
+    }
+
+    ~Impl() {
+        runtime.sound().setObserver(nullptr);
+        runtime.native().setExitHandler({});
+        script.reset();
+        runtime.stopFrames();
+        runtime.setRenderHook({});
+        runtime.stage().setSnapshotProvider(nullptr);
+        compositor.reset();
+        window.reset();
+        video.reset();
+    }
+
+    void requestExit(int code) {
+        if (exitCode) return;
+        exitCode = code;
+    }
+
+    // A PNG of the stage: from the window when there is one, else drawn in software.
+    void shot(const std::string& file) {
+        if (window) {
+            compositor->render(runtime.stage(), true);
+            writePng(window->readPixels(), file);
+            compositor->present();
+        } else {
+            const int w = options.hasSize() ? options.width : 800,
+                      h = options.hasSize() ? options.height : 600;
+            shots->writeStagePng(runtime.stage(), w, h, file);
+            ++shotsDrawn;
+        }
+        debugLog("App : shot " + file);
+    }
+
+    void renderFrame() {
+        const bool screenshotDue = !options.screenshot.empty() && !screenshotTaken &&
+                                   runtime.frameCount() >= std::uint64_t(kScreenshotFrame);
+        if (screenshotDue) {
+            screenshotTaken = true;
+            shot(options.screenshot);
+            // Headless without a script, the shot is all there is to do.
+            if (!window && !script) requestExit(0);
+            return;
+        }
+        if (!window) return;
+        if (compositor->render(runtime.stage())) compositor->present();
+        window->showHandCursor(runtime.input().wantsHandCursor());
+    }
+
+    void openWindow() {
+        video.emplace();
+        SdlWindow::Settings settings;
+        settings.windowed = options.windowed;
+        if (options.hasSize()) settings.width = options.width, settings.height = options.height;
+        window = std::make_unique<SdlWindow>(settings);
+        compositor = std::make_unique<SdlCompositor>(window->renderer(), rasters);
+        input = std::make_unique<SdlInput>(runtime.input());
+        windowResized();
+        SDL_StartTextInput();
+    }
+
+    void windowResized() {
+        int w = 0, h = 0;
+        window->size(w, h);
+        input->setWindowSize(w, h);
+        runtime.native().setScreenSize(w, h);
+        compositor->invalidate();
+    }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            requestExit(0);
+            return;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                windowResized();
+                runtime.stage().notifyResize();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                compositor->invalidate();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                runtime.stage().notifyActivate(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                runtime.stage().notifyActivate(true);
+                break;
+            default:
+                break;
+            }
+        }
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+            compositor->dropTextures();
+        input->handle(event);
+        runtime.endOfTurn().flush();
+        window->showHandCursor(runtime.input().wantsHandCursor());
+    }
+
+    void runWindowed() {
+        auto& scheduler = runtime.scheduler();
+        while (!exitCode) {
+            const auto next = scheduler.nextDueMs();
+            const double wait = next ? *next - scheduler.nowMs() : 1000.0;
+            const int timeout = static_cast<int>(std::clamp(std::ceil(wait), 0.0, 1000.0));
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, timeout)) {
+                handle(event);
+                while (!exitCode && SDL_PollEvent(&event))
+                    handle(event);
+            }
+            if (!exitCode) scheduler.runDue();
+        }
+    }
+
+    void runHeadless() {
+        auto& scheduler = runtime.scheduler();
+        while (!exitCode) {
+            const auto next = scheduler.nextDueMs();
+            if (!next) break; // nothing can happen any more
+            runtime.advance(std::max(0.0, *next - scheduler.nowMs()));
+        }
+    }
+
+    AppOptions options;
+    std::string dataFolder;
+    Runtime runtime;
+    Trace trace;
+    std::shared_ptr<RasterCache> rasters;
+    std::shared_ptr<CairoCompositor> shots;
+    std::unique_ptr<ScriptPlayer> script;
+    std::optional<SdlVideo> video;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlCompositor> compositor;
+    std::unique_ptr<SdlInput> input;
+    std::optional<int> exitCode;
+    bool screenshotTaken = false;
+    std::uint64_t shotsDrawn = 0;
+};
+
+App::App(AppOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+App::~App() = default;
+
+const AppOptions& App::options() const {
+    return impl_->options;
+}
+const std::string& App::dataFolder() const {
+    return impl_->dataFolder;
+}
+Runtime& App::runtime() {
+    return impl_->runtime;
+}
+SoundSystem& App::sound() {
+    return impl_->runtime.sound();
+}
+Trace& App::trace() {
+    return impl_->trace;
+}
+NativeApp& App::nativeApp() {
+    return impl_->runtime.native();
+}
+void App::requestExit(int code) {
+    impl_->requestExit(code);
+}
+bool App::exitRequested() const {
+    return impl_->exitCode.has_value();
+}
+
+std::uint64_t App::framesDrawn() const {
+    return impl_->compositor ? impl_->compositor->stats().framesDrawn : impl_->shotsDrawn;
+}
+
+int App::run(const std::function<void(App&)>& buildFirstScreen) {
+    Impl& impl = *impl_;
+    if (!impl.options.headless) impl.openWindow();
+    impl.runtime.setRenderHook([&impl] { impl.renderFrame(); });
+    if (buildFirstScreen) buildFirstScreen(*this);
+    impl.runtime.endOfTurn().flush();
+    impl.runtime.startFrames();
+    if (impl.script) impl.script->start();
+    if (impl.options.headless)
+        impl.runHeadless();
+    else
+        impl.runWindowed();
+    const int code = impl.exitCode.value_or(0);
+    impl.trace.exited(code);
+    impl.runtime.stopFrames();
+    return code;
+}
+
+} // namespace runtime

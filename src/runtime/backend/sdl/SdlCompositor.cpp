@@ -1,0 +1,195 @@
+#include "runtime/backend/sdl/SdlCompositor.hpp"
+
+#include "runtime/core/Log.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace runtime {
+namespace {
+
+constexpr int kTextureKeepFrames = 50;
+
+Uint8 alphaByte(double alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+// Straight-alpha copy of premultiplied pixels, for renderers that cannot blend premultiplied.
+std::vector<std::uint32_t> straightened(const BitmapData& image) {
+    std::vector<std::uint32_t> out(image.pixels.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const std::uint32_t px = image.pixels[i];
+        const std::uint32_t a = px >> 24;
+        if (a == 255 || a == 0) {
+            out[i] = a == 0 ? 0 : px;
+            continue;
+        }
+        const auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        out[i] = (a << 24) | (un((px >> 16) & 0xFF) << 16) | (un((px >> 8) & 0xFF) << 8) | un(px & 0xFF);
+    }
+    return out;
+}
+
+bool coversOpaquely(const DrawItem& item, int width, int height) {
+    const Matrix& m = item.toDevice;
+    return item.opaque && item.alpha >= 1 && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx <= 0 &&
+           m.ty <= 0 && m.tx + item.image->width >= width && m.ty + item.image->height >= height;
+}
+
+} // namespace
+
+SdlCompositor::SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache> cache)
+    : renderer_(renderer), cache_(std::move(cache)), builder_(*cache_) {
+    // Premultiplied "over": src + dst * (1 - src alpha), for colour and alpha alike.
+    premultipliedBlend_ = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_Texture* probe =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    premultiplied_ = probe && SDL_SetTextureBlendMode(probe, premultipliedBlend_) == 0;
+    if (probe) SDL_DestroyTexture(probe);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    debugLog(std::string("SdlCompositor : renderer ") + (info.name ? info.name : "?") +
+             (premultiplied_ ? ", premultiplied blending" : ", straight-alpha blending"));
+}
+
+SdlCompositor::~SdlCompositor() {
+    dropTextures();
+}
+
+void SdlCompositor::dropTextures() {
+    for (auto& [key, entry] : textures_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    textures_.clear();
+    stats_.textures = 0;
+    invalid_ = true;
+}
+
+SdlCompositor::Texture* SdlCompositor::textureFor(const DrawItem& item) {
+    const BitmapData& image = *item.image;
+    auto& entry = textures_[&image];
+    if (entry.texture && entry.image.lock() != item.image) {
+        SDL_DestroyTexture(entry.texture);
+        entry = Texture{};
+    }
+    if (!entry.texture) {
+        entry.image = item.image;
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          image.width, image.height);
+        if (!entry.texture) {
+            debugLog(std::string("SdlCompositor : no texture (") + SDL_GetError() + ")");
+            textures_.erase(&image);
+            return nullptr;
+        }
+        if (premultiplied_) {
+            SDL_UpdateTexture(entry.texture, nullptr, image.pixels.data(), image.width * 4);
+        } else {
+            const auto straight = straightened(image);
+            SDL_UpdateTexture(entry.texture, nullptr, straight.data(), image.width * 4);
+        }
+        entry.smooth = !item.smooth; // forces the first setting below
+        ++stats_.uploads;
+    }
+    entry.lastUsedFrame = frame_;
+    const SDL_BlendMode blend = item.opaque && item.alpha >= 1 ? SDL_BLENDMODE_NONE
+                                : premultiplied_               ? premultipliedBlend_
+                                                               : SDL_BLENDMODE_BLEND;
+    if (blend != entry.blend) SDL_SetTextureBlendMode(entry.texture, blend), entry.blend = blend;
+    if (entry.smooth != item.smooth) {
+        SDL_SetTextureScaleMode(entry.texture, item.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        entry.smooth = item.smooth;
+    }
+    return &entry;
+}
+
+void SdlCompositor::drawItem(const DrawItem& item) {
+    Texture* texture = textureFor(item);
+    if (!texture) return;
+    const Uint8 alpha = alphaByte(item.alpha);
+    const Matrix& m = item.toDevice;
+    const int w = item.image->width, h = item.image->height;
+    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) &&
+        m.ty == std::round(m.ty)) {
+        if (texture->alpha != alpha) {
+            SDL_SetTextureAlphaMod(texture->texture, alpha);
+            if (premultiplied_) SDL_SetTextureColorMod(texture->texture, alpha, alpha, alpha);
+            texture->alpha = alpha;
+        }
+        const SDL_Rect dst{int(m.tx), int(m.ty), w, h};
+        SDL_RenderCopy(renderer_, texture->texture, nullptr, &dst);
+        return;
+    }
+    if (texture->alpha != 255) {
+        SDL_SetTextureAlphaMod(texture->texture, 255);
+        SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
+        texture->alpha = 255;
+    }
+    const SDL_Color color =
+        premultiplied_ ? SDL_Color{alpha, alpha, alpha, alpha} : SDL_Color{255, 255, 255, alpha};
+    const auto vertex = [&](double u, double v) {
+        const Point p = m.apply({u * w, v * h});
+        return SDL_Vertex{{float(p.x), float(p.y)}, color, {float(u), float(v)}};
+    };
+    const SDL_Vertex vertices[4] = {vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture->texture, vertices, 4, indices, 6);
+}
+
+bool SdlCompositor::render(const Stage& stage, bool force) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (width <= 0 || height <= 0) return false;
+    if (!force && !invalid_ && stage.sceneVersion() == drawnScene_ && width == drawnWidth_ &&
+        height == drawnHeight_)
+        return false;
+
+    const double sx = width / stage.stageWidth(), sy = height / stage.stageHeight();
+    items_.clear();
+    builder_.build(stage, {{sx, 0, 0, sy, 0, 0}, {0, 0, double(width), double(height)}, sx, sy}, items_);
+
+    // An opaque backdrop over the whole output replaces the clear.
+    const bool backdrop = !items_.empty() && coversOpaquely(items_.front(), width, height);
+    if (!backdrop) {
+        const Color c = stage.color();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (const auto& item : items_)
+        drawItem(item);
+    stats_.lastItems = items_.size();
+    ++stats_.framesDrawn;
+
+    // A leaf drawn from a raster of a nearby scale (mid-zoom) gets its exact raster next frame.
+    invalid_ = cache_->approximatedThisFrame();
+    drawnScene_ = stage.sceneVersion();
+    drawnWidth_ = width, drawnHeight_ = height;
+    builder_.endFrame();
+    cache_->endFrame();
+    evictTextures();
+    items_.clear();
+    ++frame_;
+    return true;
+}
+
+void SdlCompositor::present() {
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlCompositor::evictTextures() {
+    const std::uint64_t oldest = frame_ >= kTextureKeepFrames ? frame_ - kTextureKeepFrames : 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.image.expired() || it->second.lastUsedFrame <= oldest) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    stats_.textures = textures_.size();
+}
+
+} // namespace runtime

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "runtime/display/Stage.hpp"
+#include "runtime/render/DisplayListBuilder.hpp"
+#include "runtime/render/RasterCache.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace runtime {
+
+// Composes the stage every frame with an SDL renderer, at the renderer's real output size: the
+// 800 × 600 stage is stretched to it on each axis. Each picture of the frame (a cached raster of a
+// vector leaf, a bitmap, a filtered subtree) lives in a texture of its own, uploaded once; pictures
+// that are moved by whole pixels are copied, others are drawn as two textured triangles with their
+// full affine transform and alpha (SDL_RenderGeometry).
+//
+// Textures are premultiplied where the renderer can blend that way, else converted to straight
+// alpha on upload (SDL's software renderer). A frame whose scene and size did not change is not
+// drawn again (render() returns false): an idle screen costs one comparison.
+class SdlCompositor {
+public:
+    SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache> cache);
+    ~SdlCompositor();
+    SdlCompositor(const SdlCompositor&) = delete;
+    SdlCompositor& operator=(const SdlCompositor&) = delete;
+
+    // Draws the stage when something changed since the last drawing (or `force`); returns whether
+    // it drew. Present with present().
+    bool render(const Stage& stage, bool force = false);
+    void present();
+    // The next render() draws even when nothing changed (after an expose, a device reset).
+    void invalidate() { invalid_ = true; }
+    // Forgets every texture (the renderer lost them).
+    void dropTextures();
+
+    struct Stats {
+        std::size_t textures = 0;
+        std::uint64_t uploads = 0;
+        std::size_t lastItems = 0;
+        std::uint64_t framesDrawn = 0;
+    };
+    const Stats& stats() const { return stats_; }
+    bool premultipliedBlending() const { return premultiplied_; }
+    RasterCache& cache() { return *cache_; }
+
+private:
+    struct Texture {
+        std::weak_ptr<const BitmapData> image;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsedFrame = 0;
+        SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+        Uint8 alpha = 255;
+        bool smooth = false;
+    };
+
+    Texture* textureFor(const DrawItem& item);
+    void drawItem(const DrawItem& item);
+    void evictTextures();
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<RasterCache> cache_;
+    DisplayListBuilder builder_;
+    DisplayList items_;
+    std::unordered_map<const BitmapData*, Texture> textures_;
+    SDL_BlendMode premultipliedBlend_ = SDL_BLENDMODE_INVALID;
+    bool premultiplied_ = false;
+    bool invalid_ = true;
+    std::uint64_t drawnScene_ = 0;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
+    std::uint64_t frame_ = 1;
+    Stats stats_;
+};
+
+} // namespace runtime

@@ -1,0 +1,21 @@
+# Programs and checks beyond the GoogleTest programs.
+
+# The app shell on a fixture scene (the real-window test and manual looks use it).
+add_executable(tikolo-scene tools/scene_main.cpp tools/FixtureScene.cpp)
+target_link_libraries(tikolo-scene PRIVATE zt_backend_sdl)
+target_include_directories(tikolo-scene PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools)
+target_compile_definitions(tikolo-scene PRIVATE TIKOLO_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+if(TARGET backend_tests)
+  target_sources(backend_tests PRIVATE tools/FixtureScene.cpp)
+  target_include_directories(backend_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools)
+endif()
+
+# A real window under Xvfb: a click at a button's window position reaches that button.
+find_program(XVFB_RUN xvfb-run)
+find_program(XDOTOOL xdotool)
+if(XVFB_RUN AND XDOTOOL)
+  add_test(NAME window_click
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/backend/window_click_test.sh $<TARGET_FILE:tikolo-scene>
+            ${CMAKE_CURRENT_BINARY_DIR}/window_click)
+  set_tests_properties(window_click PROPERTIES TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endif()

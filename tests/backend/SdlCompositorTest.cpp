@@ -1,0 +1,103 @@
+#include "runtime/backend/sdl/SdlCompositor.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/backend/sdl/SdlWindow.hpp"
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/display/Shape.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/render/CairoCompositor.hpp"
+#include "tools/PixelCompare.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace runtime {
+namespace {
+
+
+// A window of SDL's dummy video driver (the tests' environment) with the software renderer.
+class SdlCompositorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window_ = std::make_unique<SdlWindow>(SdlWindow::Settings{true, 1000, 700, true});
+        compositor_ = std::make_unique<SdlCompositor>(window_->renderer(), std::make_shared<RasterCache>());
+    }
+    void TearDown() override {
+        compositor_.reset();
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    std::shared_ptr<Shape> rect(double x, double y, double w, double h, Color color, double alpha = 1) {
+        auto shape = Shape::create();
+        shape->graphics().beginFill(color, alpha);
+        shape->graphics().drawRect(x, y, w, h);
+        shape->graphics().endFill();
+        runtime_.stage().addChild(shape);
+        return shape;
+    }
+
+    Runtime runtime_{Runtime::TimeKind::Virtual, 1};
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlCompositor> compositor_;
+};
+
+TEST_F(SdlCompositorTest, DrawsLikeTheSoftwareCompositorAtTheWindowSize) {
+    rect(100, 100, 200, 100, 0xFF0000);
+    rect(150, 150, 100, 100, 0x0000FF, 0.5);
+    auto hand = rect(0, -10, 200, 20, 0x00AA00);
+    hand->setPosition(500, 400);
+    hand->setRotation(30);
+    ASSERT_TRUE(compositor_->render(runtime_.stage()));
+    const BitmapData drawn = window_->readPixels();
+    ASSERT_EQ(drawn.width, 1000);
+    const auto reference = CairoCompositor().renderStage(runtime_.stage(), 1000, 700);
+    // Inside each shape, half-transparent overlap included, and along the turned hand.
+    const struct {
+        int x, y;
+    } points[] = {{150, 130}, {250, 200}, {270, 260}, {10, 10}, {625 + 80, 467 + 45}, {900, 650}};
+    for (const auto& p : points)
+        EXPECT_TRUE(pixels::near(drawn.at(p.x, p.y), reference->at(p.x, p.y))) << p.x << "," << p.y;
+    EXPECT_TRUE(pixels::near(drawn.at(250, 200), 0xFF7F007F, 4));
+}
+
+TEST_F(SdlCompositorTest, AnIdleFrameDrawsNothingAndUploadsNothing) {
+    rect(100, 100, 200, 100, 0xFF0000);
+    EXPECT_TRUE(compositor_->render(runtime_.stage()));
+    const auto uploads = compositor_->stats().uploads;
+    EXPECT_FALSE(compositor_->render(runtime_.stage()));
+    EXPECT_EQ(compositor_->stats().framesDrawn, 1u);
+    runtime_.stage().getChildAt(0)->setX(120); // moved (left edge to 220): drawn again from the same texture
+    EXPECT_TRUE(compositor_->render(runtime_.stage()));
+    EXPECT_EQ(compositor_->stats().uploads, uploads);
+    const BitmapData drawn = window_->readPixels();
+    EXPECT_EQ(drawn.at(277, 150), 0xFFFF0000u);
+    EXPECT_EQ(drawn.at(273, 150), 0xFFFFFFFFu);
+}
+
+TEST_F(SdlCompositorTest, AnOpaqueBackdropStandsInForTheClear) {
+    rect(0, 0, 800, 600, 0x336699); // fills whole pixels at 1000 × 700: an opaque raster
+    auto mover = rect(0, 0, 40, 40, 0xFF0000);
+    compositor_->render(runtime_.stage());
+    mover->setX(400);
+    compositor_->render(runtime_.stage());
+    const BitmapData drawn = window_->readPixels();
+    EXPECT_EQ(drawn.at(20, 20), 0xFF336699u); // where the mover was
+    EXPECT_EQ(drawn.at(525, 20), 0xFFFF0000u);
+    EXPECT_EQ(drawn.at(999, 699), 0xFF336699u);
+}
+
+TEST_F(SdlCompositorTest, BitmapsUploadOnceAndTexturesGoWithTheirImages) {
+    auto data = std::make_shared<BitmapData>(10, 10, 0xFF00FF00);
+    auto bitmap = Bitmap::create(data);
+    runtime_.stage().addChild(bitmap);
+    compositor_->render(runtime_.stage());
+    EXPECT_EQ(compositor_->stats().textures, 1u);
+    bitmap->setBitmapData(nullptr);
+    data.reset();
+    compositor_->render(runtime_.stage());
+    EXPECT_EQ(compositor_->stats().textures, 0u);
+}
+
+} // namespace
+} // namespace runtime
