@@ -1,0 +1,44 @@
+// The program: the platform shell, then the application object on its stage.
+#include "application/LoadingScreenLoader.hpp"
+#include "application/Main.hpp"
+#include "reusables/ZoboLegs/Defaults/Defaults.hpp"
+#include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/backend/App.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/services/NativeApp.hpp"
+#include "runtime/services/desktop/DesktopWrapper.hpp"
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+int runGame(runtime::App& app) {
+    using zobolegs::Defaults;
+    const auto presence = Defaults::COMPILE_TYPE == zobolegs::CompileType::DESKTOP_WRAPPER
+                              ? runtime::DesktopWrapper::Presence::Present
+                              : runtime::DesktopWrapper::Presence::Absent;
+    runtime::DesktopWrapper wrapper(presence);
+    return app.run([&](runtime::App& shell) {
+        Defaults::initialize();
+        zobolegs::ApplicationServices services{shell.nativeApp(), wrapper, [&shell] { shell.requestExit(0); }, {}, {}};
+        zobolegs::StartUpHooks hooks;
+        hooks.makeModuleLoader = [](std::function<void()> loaderCreated) {
+            return std::make_shared<zobolegs::LoadingScreenLoader>(std::move(loaderCreated));
+        };
+        shell.runtime().stage().addChild(zobolegs::Main::create(std::move(services), std::move(hooks)));
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        runtime::App app(runtime::AppOptions::parse(argc, argv));
+        return runGame(app);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tikolo: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,127 @@
+#include "reusables/ZoboLegs/Input/MouseInputController.hpp"
+
+#include "reusables/ZoboLegs/Input/InputEvent.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/display/DisplayEvents.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/input/InputEvents.hpp"
+
+namespace zobolegs {
+
+using runtime::DisplayEvent;
+using runtime::MouseEvent;
+
+MouseInputController::MouseInputController(int inputCode) : InputController(inputCode) {
+    inputDevice_ = "mouse";
+}
+
+MouseInputController::~MouseInputController() {
+    release();
+}
+
+void MouseInputController::release() {
+    if (auto* subject = visualObject()) subject->removeListenersOf(this);
+    if (auto* stage = stage_.get()) stage->removeListenersOf(this);
+    stage_.reset();
+    hookedTypes_.clear();
+}
+
+void MouseInputController::hookDeviceFor(const std::string& type) {
+    if (!InputEvent::hasEvent(type) || !hookedTypes_.insert(type).second) return;
+    if (visualObject()) install(type);
+}
+
+void MouseInputController::subjectSet() {
+    for (const auto& type : hookedTypes_)
+        install(type);
+}
+
+void MouseInputController::install(const std::string& type) {
+    runtime::DisplayObject& subject = *visualObject();
+    if (type == InputEvent::PRESSED) {
+        subject.addEventListener(MouseEvent::MOUSE_DOWN, this, &MouseInputController::onDown);
+    } else if (type == InputEvent::RELEASED) {
+        subject.addEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onUp);
+    } else if (type == InputEvent::RELEASED_OUTSIDE) {
+        if (!runtime::Runtime::exists()) return;
+        runtime::Stage& stage = runtime::Runtime::current().stage();
+        stage_ = runtime::WeakRef<runtime::DisplayObject>(&stage);
+        stage.addEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onStageUp);
+    } else if (type == InputEvent::SELECT) {
+        subject.addEventListener(MouseEvent::ROLL_OVER, this, &MouseInputController::onRollOver);
+    } else if (type == InputEvent::DESELECT) {
+        subject.addEventListener(MouseEvent::ROLL_OUT, this, &MouseInputController::onRollOut);
+    } else if (type == InputEvent::MOVE) {
+        subject.addEventListener(MouseEvent::MOUSE_MOVE, this, &MouseInputController::onMove);
+    } else if (type == InputEvent::CLICK) {
+        subject.addEventListener(MouseEvent::CLICK, this, &MouseInputController::onClick);
+    } else if (type == InputEvent::HOLDING_DOWN) {
+        subject.addEventListener(MouseEvent::MOUSE_DOWN, this, &MouseInputController::onHoldStart);
+    }
+}
+
+void MouseInputController::onDown(runtime::Event&) {
+    _pressed();
+}
+
+void MouseInputController::onUp(runtime::Event&) {
+    _released();
+}
+
+bool MouseInputController::isOnSubject(const runtime::Event& event) const {
+    const runtime::DisplayObject* subject = visualObject();
+    if (!subject) return false;
+    if (event.target() == subject) return true;
+    // A release over a child of the subject is a release on the subject, not outside it.
+    const auto* target = dynamic_cast<const runtime::DisplayObject*>(event.target());
+    const auto* container = dynamic_cast<const runtime::DisplayObjectContainer*>(subject);
+    return target && container && container->contains(*target);
+}
+
+void MouseInputController::onStageUp(runtime::Event& event) {
+    if (isPressed() && !isOnSubject(event)) _releasedOutside();
+    // Any release ends the press: a press released on the subject with no RELEASED listener must not be
+    // taken for a press at the next release elsewhere.
+    setIsPressed(false);
+}
+
+void MouseInputController::onRollOver(runtime::Event&) {
+    _selected();
+}
+
+void MouseInputController::onRollOut(runtime::Event&) {
+    _deselected();
+}
+
+void MouseInputController::onMove(runtime::Event&) {
+    _moved();
+}
+
+void MouseInputController::onClick(runtime::Event&) {
+    _click();
+}
+
+void MouseInputController::onHoldStart(runtime::Event&) {
+    runtime::DisplayObject* subject = visualObject();
+    if (!subject || !runtime::Runtime::exists()) return;
+    runtime::Stage& stage = runtime::Runtime::current().stage();
+    stage_ = runtime::WeakRef<runtime::DisplayObject>(&stage);
+    stage.addEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onHoldEnd);
+    subject->addEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onHoldEnd);
+    subject->addEventListener(DisplayEvent::ENTER_FRAME, this, &MouseInputController::onHoldTick);
+}
+
+void MouseInputController::onHoldTick(runtime::Event&) {
+    _holdingDown();
+}
+
+void MouseInputController::onHoldEnd(runtime::Event&) {
+    if (auto* stage = stage_.get())
+        stage->removeEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onHoldEnd);
+    if (auto* subject = visualObject()) {
+        subject->removeEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onHoldEnd);
+        subject->removeEventListener(DisplayEvent::ENTER_FRAME, this, &MouseInputController::onHoldTick);
+    }
+}
+
+} // namespace zobolegs

@@ -1,0 +1,48 @@
+#include "reusables/ZoboLegs/OutputObjects/OutputObject.hpp"
+
+#include "reusables/ZoboLegs/OutputObjects/OutputObjectEvents.hpp"
+#include "runtime/Runtime.hpp"
+
+namespace zobolegs {
+
+OutputObject::~OutputObject() = default;
+
+void OutputObject::play(bool) {
+    dispatchEvent(OutputObjectEvents::PLAY);
+}
+
+void OutputObject::pause() {
+    dispatchEvent(OutputObjectEvents::PAUSE);
+}
+
+void OutputObject::resume() {
+    dispatchEvent(OutputObjectEvents::RESUME);
+}
+
+void OutputObject::stop() {
+    dispatchEvent(OutputObjectEvents::STOP);
+}
+
+void OutputObject::unload() {
+    dispatchEvent(OutputObjectEvents::UNLOAD);
+}
+
+void OutputObject::_load() {
+    dispatchEvent(OutputObjectEvents::LOAD);
+}
+
+void OutputObject::_loadError(runtime::Event&) {
+    dispatchEvent(OutputObjectEvents::LOAD_ERROR);
+}
+
+void OutputObject::_loaded(runtime::Event&) {
+    dispatchEvent(OutputObjectEvents::LOADED);
+}
+
+void OutputObject::keepUntilEndOfTurn() {
+    if (!runtime::Runtime::exists()) return;
+    if (auto self = weak_from_this().lock())
+        runtime::Runtime::current().endOfTurn().keepUntilEnd(std::move(self));
+}
+
+} // namespace zobolegs

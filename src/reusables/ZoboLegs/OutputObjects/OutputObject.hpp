@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/core/EventDispatcher.hpp"
+
+namespace zobolegs {
+
+// The base of everything the game shows or plays. Each operation only announces itself with its
+// OutputObjectEvents type; a derived class does its own work first and then calls the base operation.
+//
+// Output objects are shared-owned (std::shared_ptr). An object that is unloaded stays alive until the end
+// of the current event turn (keepUntilEndOfTurn), so its owner may drop it from inside its own handlers.
+class OutputObject : public runtime::EventDispatcher {
+public:
+    ~OutputObject() override;
+
+    // "playOutputObject"; the argument is for derived classes.
+    virtual void play(bool restartIfPlaying = false);
+    // "pauseOutputObject".
+    virtual void pause();
+    // "resumeOutputObject".
+    virtual void resume();
+    // "stopOutputObject".
+    virtual void stop();
+    // "unloadOutputObject".
+    virtual void unload();
+
+protected:
+    OutputObject() = default;
+
+    // "loadOutputObject".
+    virtual void _load();
+    // "outputObjectLoadError"; `error` is the platform's failure notice.
+    virtual void _loadError(runtime::Event& error);
+    // "OutputObjectLoaded"; `event` is the platform's completion notice.
+    virtual void _loaded(runtime::Event& event);
+
+    // Holds this object until the current event turn ends (when it is shared-owned and a Runtime exists).
+    void keepUntilEndOfTurn();
+};
+
+} // namespace zobolegs

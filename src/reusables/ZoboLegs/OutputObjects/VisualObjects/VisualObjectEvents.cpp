@@ -1,0 +1,43 @@
+#include "reusables/ZoboLegs/OutputObjects/VisualObjects/VisualObjectEvents.hpp"
+
+#include "reusables/ZoboLegs/OutputObjects/EventVocabulary.hpp"
+
+namespace zobolegs {
+
+namespace {
+
+const EventVocabulary& vocabulary() {
+    using E = VisualObjectEvents;
+    static const EventVocabulary table({
+        {"SHOW", &E::SHOW},
+        {"HIDE", &E::HIDE},
+        {"INPUT_LOCKED", &E::INPUT_LOCKED},
+        {"INPUT_UNLOCKED", &E::INPUT_UNLOCKED},
+        {"DISABLED", &E::DISABLED},
+        {"ENABLED", &E::ENABLED},
+        {"LOAD", &E::LOAD},
+        {"CREATE_FROM_LIBRARY", &E::CREATE_FROM_LIBRARY},
+        {"LOAD_ERROR", &E::LOAD_ERROR},
+        {"LOADED", &E::LOADED},
+        {"ADDED_TO_STAGE", &E::ADDED_TO_STAGE},
+        {"PLAY", &E::PLAY},
+        {"PAUSE", &E::PAUSE},
+        {"RESUME", &E::RESUME},
+        {"STOP", &E::STOP},
+        {"UNLOAD", &E::UNLOAD},
+        {"UNLOADED", &E::UNLOADED},
+    });
+    return table;
+}
+
+} // namespace
+
+std::vector<std::string> VisualObjectEvents::getEventsList() {
+    return vocabulary().names();
+}
+
+bool VisualObjectEvents::hasEvent(std::string_view type) {
+    return vocabulary().has(type);
+}
+
+} // namespace zobolegs

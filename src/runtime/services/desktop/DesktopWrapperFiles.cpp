@@ -1,0 +1,63 @@
+#include "runtime/services/desktop/DesktopWrapper.hpp"
+
+#include "runtime/core/Log.hpp"
+#include "runtime/services/Files.hpp"
+#include "runtime/services/Path.hpp"
+#include "runtime/services/Printable.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+// The file service of the wrapper: synchronous, and it reports no error to its callers (they treat a
+// missing or unreadable file as no data); what went wrong is told in a debug line.
+
+namespace runtime {
+namespace {
+
+std::string localPath(std::string_view path) {
+    return Path::normalise(path);
+}
+
+} // namespace
+
+bool DesktopWrapper::fileExists(std::string_view path) const {
+    return present_ && !path.empty() && Files::isRegularFile(localPath(path));
+}
+
+std::string DesktopWrapper::loadTextFile(std::string_view path) const {
+    if (!present_ || path.empty()) return "";
+    try {
+        return Files::readText(localPath(path));
+    } catch (const std::exception& error) {
+        debugLog(std::string("DesktopWrapper.loadTextFile: ") + error.what());
+        return "";
+    }
+}
+
+bool DesktopWrapper::saveTextFile(std::string_view path, std::string_view text) {
+    if (!present_ || path.empty()) return false;
+    try {
+        Files::writeAtomically(localPath(path), text);
+        return true;
+    } catch (const std::exception& error) {
+        debugLog(std::string("DesktopWrapper.saveTextFile: ") + error.what());
+        return false;
+    }
+}
+
+bool DesktopWrapper::folderExists(std::string_view path) const {
+    return present_ && !path.empty() && Files::isFolder(localPath(path));
+}
+
+bool DesktopWrapper::makeFolder(std::string_view path) {
+    if (!present_ || path.empty()) return false;
+    const std::string folder = localPath(path);
+    if (::mkdir(folder.c_str(), 0700) == 0) return true;
+    const int why = errno;
+    if (why == EEXIST && Files::isFolder(folder)) return true;
+    debugLog("DesktopWrapper.makeFolder: cannot make " + printable(folder) + ": " + std::strerror(why));
+    return false;
+}
+
+} // namespace runtime
