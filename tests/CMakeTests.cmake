@@ -19,3 +19,14 @@ if(XVFB_RUN AND XDOTOOL)
             ${CMAKE_CURRENT_BINARY_DIR}/window_click)
   set_tests_properties(window_click PROPERTIES TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
+
+# The real program, headless, from start to a scripted quit.
+if(TARGET tikolo)
+  find_program(IDENTIFY identify)
+  if(IDENTIFY)
+    add_test(NAME program_starts_headless
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/startup_test.sh $<TARGET_FILE:tikolo>
+              ${CMAKE_CURRENT_BINARY_DIR}/program_starts_headless)
+    set_tests_properties(program_starts_headless PROPERTIES TIMEOUT 120)
+  endif()
+endif()

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The real program, headless: it starts, shows its loading screen with its art, takes shots on a
+# script's request and ends with code 0 and a trace that says so.
+set -euo pipefail
+program=$1
+out=$2
+mkdir -p "$out"
+rm -f "$out"/*.png "$out/trace.txt"
+
+cat > "$out/script.txt" <<SCRIPT
+# let the loading screen arrive and Zobo's eyes move
+wait 2000
+shot $out/start.png
+move 400 300
+wait 1000
+shot $out/later.png
+quit
+SCRIPT
+
+"$program" --headless --script "$out/script.txt" --trace "$out/trace.txt" --size 1000x700
+
+grep -q " exit 0$" "$out/trace.txt" || { echo "trace does not end with exit 0"; cat "$out/trace.txt"; exit 1; }
+for shot in start later; do
+  size=$(identify -format "%wx%h" "$out/$shot.png")
+  [ "$size" = "1000x700" ] || { echo "$shot.png is $size, not 1000x700"; exit 1; }
+  # a real screen has many colours; a blank or failed one has one or two
+  colours=$(convert "$out/$shot.png" -format "%k" info:)
+  [ "$colours" -gt 200 ] || { echo "$shot.png has only $colours colours"; exit 1; }
+done
+echo "program started headless, shots in $out"
