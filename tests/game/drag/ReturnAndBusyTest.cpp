@@ -172,7 +172,9 @@ TEST_F(DragScene, ReleaseWhileAnotherTweenRunsSendsTheClipHome) {
     EXPECT_EQ(piece->x(), 100);
 }
 
-TEST_F(DragScene, DisposingFromTheDropHandlerIsSafe) {
+// The owner may dispose of a draggable from its own handlers, inside the press or the release that
+// reports it.
+TEST_F(DragScene, DisposingFromTheDraggablesHandlersIsSafe) {
     auto drag = make(settings());
     drag->addEventListener(Event::OBJECT_DROPPED_OUTSIDE, [&drag](runtime::Event&) {
         drag->dispose();
@@ -182,6 +184,13 @@ TEST_F(DragScene, DisposingFromTheDropHandlerIsSafe) {
     EXPECT_FALSE(DraggableObject::busyMode());
     run_.runFrames(30);
     EXPECT_EQ(piece->x(), 700);
+
+    auto other = make(settings(otherPiece));
+    other->addEventListener(Event::OBJECT_DRAG_STARTED, [&other](runtime::Event&) { other->dispose(); });
+    dragTo(50, 500, 240, 200);
+    EXPECT_FALSE(other->dragging());
+    EXPECT_EQ(otherPiece->x(), 50);
+    run_.endOfTurn().flush();
 }
 
 } // namespace

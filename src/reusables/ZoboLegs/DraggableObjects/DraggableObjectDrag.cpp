@@ -73,7 +73,7 @@ void DraggableObject::forgetCopy(bool removeFromParent) {
     if (copyVisual_) {
         copyVisual_->removeEventListener(InputEvent::RELEASED, this, &DraggableObject::onRelease);
         copyVisual_->removeEventListener(InputEvent::RELEASED_OUTSIDE, this, &DraggableObject::onRelease);
-        copyVisual_->unload();
+        unloadVisual(*copyVisual_);
     }
     if (removeFromParent && copy_ && copy_->parent()) copy_->parent()->removeChild(*copy_);
     copyVisual_.reset();
