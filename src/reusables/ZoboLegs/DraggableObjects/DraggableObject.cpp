@@ -24,15 +24,6 @@ std::shared_ptr<AudioObject> rollOverSoundOf(const std::string& fileName) {
 
 } // namespace
 
-void DraggableObject::unloadVisual(VisualObject& visual) {
-    // Unloading may happen inside the dispatch of one of the object's input controllers (a release that
-    // removes the copy, a handler that disposes the draggable); the controllers must outlive that dispatch.
-    if (runtime::Runtime::exists())
-        for (const auto& controller : visual.inputControllers())
-            runtime::Runtime::current().endOfTurn().keepUntilEnd(controller);
-    visual.unload();
-}
-
 std::shared_ptr<DraggableObject> DraggableObject::create(DraggableObjectInitializer& settings) {
     return std::make_shared<DraggableObject>(settings);
 }
@@ -157,7 +148,7 @@ void DraggableObject::dispose() {
         visual_->removeEventListener(InputEvent::PRESSED, this, &DraggableObject::onPress);
         visual_->removeEventListener(InputEvent::SELECT, this, &DraggableObject::onRollOver);
         visual_->removeEventListener(InputEvent::DESELECT, this, &DraggableObject::onRollOut);
-        unloadVisual(*visual_);
+        visual_->unload();
     }
     clip_->setUseHandCursor(false);
 }

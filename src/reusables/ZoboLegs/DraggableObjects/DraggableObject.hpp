@@ -129,7 +129,6 @@ private:
     void restoreDepth();
     void raiseOwnClipForTween();
     void pointerLooks(bool on);
-    static void unloadVisual(VisualObject& visual);
     void send(const std::string& type, runtime::DisplayObjectPtr dropObject = nullptr, bool withCopy = true);
 
     std::shared_ptr<runtime::MovieClip> clip_;

@@ -73,7 +73,7 @@ void DraggableObject::forgetCopy(bool removeFromParent) {
     if (copyVisual_) {
         copyVisual_->removeEventListener(InputEvent::RELEASED, this, &DraggableObject::onRelease);
         copyVisual_->removeEventListener(InputEvent::RELEASED_OUTSIDE, this, &DraggableObject::onRelease);
-        unloadVisual(*copyVisual_);
+        copyVisual_->unload();
     }
     if (removeFromParent && copy_ && copy_->parent()) copy_->parent()->removeChild(*copy_);
     copyVisual_.reset();

@@ -1,4 +1,5 @@
 #include "reusables/ZoboLegs/OutputObjects/VisualObjects/VisualObject.hpp"
+#include "runtime/Runtime.hpp"
 
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/OperatingSystem.hpp"
@@ -309,9 +310,11 @@ void VisualObject::unload() {
     for (const auto& record : distinct)
         removeListener(record.type, record.listener);
 
+    // A controller may be the one whose dispatch is unloading this object: it lives to the end of the turn.
     for (const auto& controller : _inputControllers) {
         controller->disable();
         controller->release();
+        if (runtime::Runtime::exists()) runtime::Runtime::current().endOfTurn().keepUntilEnd(controller);
     }
     _inputControllers.clear();
 
