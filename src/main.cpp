@@ -22,6 +22,9 @@ int runGame(runtime::App& app) {
     runtime::DesktopWrapper wrapper(presence);
     return app.run([&](runtime::App& shell) {
         Defaults::initialize();
+        // --module names the settings class of the first screen (for checks and tests).
+        if (!shell.options().module.empty())
+            Defaults::FIRST_LOADED_MODULE_INITIALIZER_CLASS = zobolegs::InitializerClass(shell.options().module);
         zobolegs::ApplicationServices services{shell.nativeApp(), wrapper, [&shell] { shell.requestExit(0); }, {}, {}};
         zobolegs::StartUpHooks hooks;
         hooks.makeModuleLoader = [](std::function<void()> loaderCreated) {
