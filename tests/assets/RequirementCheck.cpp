@@ -83,12 +83,12 @@ private:
     }
 
     // Frames from a requirement's "onFrames": 3, "3", "2-5" or [2, 5]; empty when absent.
-    std::pair<int, int> frameRange(const json& spec, const std::string& where) {
-        if (spec.is_number_integer()) return {spec.get<int>(), spec.get<int>()};
-        if (spec.is_array() && spec.size() == 2 && spec[0].is_number_integer() && spec[1].is_number_integer())
-            return {spec[0].get<int>(), spec[1].get<int>()};
-        if (spec.is_string()) {
-            const auto text = spec.get<std::string>();
+    std::pair<int, int> frameRange(const json& value, const std::string& where) {
+        if (value.is_number_integer()) return {value.get<int>(), value.get<int>()};
+        if (value.is_array() && value.size() == 2 && value[0].is_number_integer() && value[1].is_number_integer())
+            return {value[0].get<int>(), value[1].get<int>()};
+        if (value.is_string()) {
+            const auto text = value.get<std::string>();
             const auto dash = text.find('-');
             try {
                 if (dash == std::string::npos) return {std::stoi(text), std::stoi(text)};
@@ -96,7 +96,7 @@ private:
             } catch (const std::exception&) {
             }
         }
-        problems.push_back(where + ": bad onFrames " + spec.dump());
+        problems.push_back(where + ": bad onFrames " + value.dump());
         return {0, -1};
     }
 

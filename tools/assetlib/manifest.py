@@ -127,31 +127,31 @@ class ManifestCompiler:
 
     def _text(self, where, sym):
         _unknown(self.ctx, where, sym, {"text"})
-        spec = sym["text"]
-        if not isinstance(spec, dict):
+        entry = sym["text"]
+        if not isinstance(entry, dict):
             self.ctx.fail(where, '"text" must be an object of text-field settings')
-        spec = _fields(spec)
-        _unknown(self.ctx, where, spec, _TEXT_KEYS)
+        entry = _fields(entry)
+        _unknown(self.ctx, where, entry, _TEXT_KEYS)
         out = {"kind": "text"}
         for key in ("width", "height", "fontSize"):
-            if key in spec:
-                out[key] = _number(self.ctx, where, spec[key], key)
+            if key in entry:
+                out[key] = _number(self.ctx, where, entry[key], key)
         for key in ("text", "font"):
-            if key in spec:
-                if not isinstance(spec[key], str):
+            if key in entry:
+                if not isinstance(entry[key], str):
                     self.ctx.fail(where, f'"{key}" must be a string')
-                out[key] = spec[key]
-        if "color" in spec:
-            out["color"] = _color(self.ctx, where, spec["color"])
-        if "align" in spec:
-            if spec["align"] not in ALIGNS:
+                out[key] = entry[key]
+        if "color" in entry:
+            out["color"] = _color(self.ctx, where, entry["color"])
+        if "align" in entry:
+            if entry["align"] not in ALIGNS:
                 self.ctx.fail(where, f'"align" must be one of {", ".join(ALIGNS)}')
-            out["align"] = spec["align"]
+            out["align"] = entry["align"]
         for key in ("bold", "multiline", "editable"):
-            if key in spec:
-                if not isinstance(spec[key], bool):
+            if key in entry:
+                if not isinstance(entry[key], bool):
                     self.ctx.fail(where, f'"{key}" must be true or false')
-                out[key] = spec[key]
+                out[key] = entry[key]
         return out
 
     def _shape(self, where, sym):
@@ -346,13 +346,13 @@ class ManifestCompiler:
             for key in child.get("keys", []) if isinstance(child.get("keys"), list) else []:
                 if isinstance(key, dict) and isinstance(key.get("frame"), int):
                     highest = max(highest, key["frame"])
-        for spec in scripts:
-            first, last = self._range(f"{where} script", spec, labels, None)
+        for entry in scripts:
+            first, last = self._range(f"{where} script", entry, labels, None)
             highest = max(highest, first, last or 0)
         return highest
 
-    def _range(self, where, spec, labels, total):
-        """(first, last) of a frame spec; with total None an open end is returned as None."""
+    def _range(self, where, entry, labels, total):
+        """(first, last) of a frame entry; with total None an open end is returned as None."""
         def frame_of(token):
             token = token.strip()
             if token.isdigit():
@@ -361,29 +361,29 @@ class ManifestCompiler:
                 return labels[token]
             self.ctx.fail(where, f'"{token}" is neither a frame number nor a label of this clip')
 
-        if isinstance(spec, bool):
-            self.ctx.fail(where, f"bad frames {json.dumps(spec)}")
-        if isinstance(spec, int):
-            first, last = spec, spec
-        elif isinstance(spec, list) and len(spec) == 2 and all(isinstance(v, int) and not isinstance(v, bool) for v in spec):
-            first, last = spec
-        elif isinstance(spec, str):
-            if spec == "all":
+        if isinstance(entry, bool):
+            self.ctx.fail(where, f"bad frames {json.dumps(entry)}")
+        if isinstance(entry, int):
+            first, last = entry, entry
+        elif isinstance(entry, list) and len(entry) == 2 and all(isinstance(v, int) and not isinstance(v, bool) for v in entry):
+            first, last = entry
+        elif isinstance(entry, str):
+            if entry == "all":
                 first, last = 1, total
-            elif spec in labels:
-                first = last = labels[spec]
-            elif "-" in spec:
-                a, b = spec.split("-", 1)
+            elif entry in labels:
+                first = last = labels[entry]
+            elif "-" in entry:
+                a, b = entry.split("-", 1)
                 first = frame_of(a)
                 last = frame_of(b) if b.strip() else total
             else:
-                first = last = frame_of(spec)
+                first = last = frame_of(entry)
         else:
-            self.ctx.fail(where, f'bad frames {json.dumps(spec)} (use 3, "3-6", "3-", [3, 6] or "all")')
+            self.ctx.fail(where, f'bad frames {json.dumps(entry)} (use 3, "3-6", "3-", [3, 6] or "all")')
         if first < 1 or (last is not None and last < first):
-            self.ctx.fail(where, f"bad frame range {json.dumps(spec)}")
+            self.ctx.fail(where, f"bad frame range {json.dumps(entry)}")
         if total is not None and last > total:
-            self.ctx.fail(where, f"frames {json.dumps(spec)} go past the clip's last frame {total}")
+            self.ctx.fail(where, f"frames {json.dumps(entry)} go past the clip's last frame {total}")
         return first, last
 
     def _placement(self, where, child, defaults, labels, total):
@@ -465,9 +465,9 @@ class ManifestCompiler:
     # -- scripts ------------------------------------------------------------------------------------
     def _scripts(self, where, scripts, labels, total, placements):
         by_frame = {}
-        for spec, actions in scripts.items():
-            sw = f"{where}, script {json.dumps(spec)}"
-            spec_value = int(spec) if spec.isdigit() else spec
+        for entry, actions in scripts.items():
+            sw = f"{where}, script {json.dumps(entry)}"
+            spec_value = int(entry) if entry.isdigit() else entry
             first, last = self._range(sw, spec_value, labels, total)
             if not isinstance(actions, list):
                 actions = [actions]

@@ -8,7 +8,7 @@
 namespace zobolegs {
 namespace {
 
-// The spec'd "current connection" is ambient; it is held weakly, so it never keeps a connection alive.
+// The current connection is reachable from anywhere; it is held weakly, so it never keeps a connection alive.
 runtime::WeakRef<JoystickServerConnection>& currentConnection() {
     static runtime::WeakRef<JoystickServerConnection> connection;
     return connection;
