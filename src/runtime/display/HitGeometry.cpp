@@ -1,6 +1,7 @@
 #include "runtime/display/HitGeometry.hpp"
 
 #include "runtime/core/Log.hpp"
+#include "runtime/display/CairoPath.hpp"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -26,32 +27,6 @@ struct CairoContext {
     CairoContext& operator=(const CairoContext&) = delete;
 };
 
-void addEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    if (rx <= 0 || ry <= 0) return;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-}
-
-void addRoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::max(0.0, std::min({r, w / 2, h / 2}));
-    if (r == 0) {
-        cairo_rectangle(cr, x, y, w, h);
-        return;
-    }
-    constexpr double q = std::numbers::pi / 2;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -q, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, q);
-    cairo_arc(cr, x + r, y + h - r, r, q, 2 * q);
-    cairo_arc(cr, x + r, y + r, r, 2 * q, 3 * q);
-    cairo_close_path(cr);
-}
-
 // Adds a closed primitive (rect, round rect, circle, ellipse) to the path; false for other kinds.
 bool addPrimitive(cairo_t* cr, const DrawCommand& c) {
     const double* v = c.v;
@@ -60,13 +35,13 @@ bool addPrimitive(cairo_t* cr, const DrawCommand& c) {
         cairo_rectangle(cr, v[0], v[1], v[2], v[3]);
         return true;
     case DrawCommand::Kind::RoundRect:
-        addRoundRect(cr, v[0], v[1], v[2], v[3], v[4]);
+        addRoundRectPath(cr, v[0], v[1], v[2], v[3], v[4]);
         return true;
     case DrawCommand::Kind::Circle:
-        addEllipse(cr, v[0], v[1], v[2], v[2]);
+        addEllipsePath(cr, v[0], v[1], v[2], v[2]);
         return true;
     case DrawCommand::Kind::Ellipse:
-        addEllipse(cr, v[0] + v[2] / 2, v[1] + v[3] / 2, v[2] / 2, v[3] / 2);
+        addEllipsePath(cr, v[0] + v[2] / 2, v[1] + v[3] / 2, v[2] / 2, v[3] / 2);
         return true;
     default:
         return false;

@@ -1,6 +1,7 @@
 #include "runtime/render/VectorPainter.hpp"
 
 #include "runtime/core/Log.hpp"
+#include "runtime/display/CairoPath.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -39,31 +40,11 @@ void replay(cairo_t* cr, const std::vector<PathOp>& ops) {
             cairo_rectangle(cr, v[0], v[1], v[2], v[3]);
             break;
         case PathOp::Kind::Ellipse:
-            if (v[2] <= 0 || v[3] <= 0) break;
-            cairo_save(cr);
-            cairo_translate(cr, v[0], v[1]);
-            cairo_scale(cr, v[2], v[3]);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-            cairo_close_path(cr);
-            cairo_restore(cr);
+            addEllipsePath(cr, v[0], v[1], v[2], v[3]);
             break;
-        case PathOp::Kind::RoundRect: {
-            const double x = v[0], y = v[1], w = v[2], h = v[3];
-            const double r = std::min({v[4], w / 2, h / 2});
-            if (r <= 0) {
-                cairo_rectangle(cr, x, y, w, h);
-                break;
-            }
-            const double q = std::numbers::pi / 2;
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x + w - r, y + r, r, -q, 0);
-            cairo_arc(cr, x + w - r, y + h - r, r, 0, q);
-            cairo_arc(cr, x + r, y + h - r, r, q, 2 * q);
-            cairo_arc(cr, x + r, y + r, r, 2 * q, 3 * q);
-            cairo_close_path(cr);
+        case PathOp::Kind::RoundRect:
+            addRoundRectPath(cr, v[0], v[1], v[2], v[3], v[4]);
             break;
-        }
         }
     }
 }
