@@ -1,6 +1,7 @@
 #include "reusables/ZoboLegs/Input/JoystickCalls.hpp"
 
 #include "runtime/core/Log.hpp"
+#include "runtime/services/LocalConnection.hpp"
 #include "runtime/services/Printable.hpp"
 
 #include <charconv>
@@ -95,6 +96,16 @@ std::optional<JoystickCall> JoystickCalls::read(const nlohmann::json& message, R
         return result;
     }
     return dropped(who, "unknown call " + shown);
+}
+
+std::string JoystickCalls::claimLink(runtime::LocalConnection& link) {
+    try {
+        if (!link.claim(CONNECTION_NAME))
+            return "the connection name \"" + CONNECTION_NAME + "\" is already in use";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
 }
 
 } // namespace zobolegs

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace runtime {
+class LocalConnection;
+}
+
 #include <array>
 #include <optional>
 #include <string>
@@ -46,6 +50,9 @@ struct JoystickCalls {
     // An axis position: up to three decimal integers joined by commas (x, y, z); parts past the third
     // are ignored, missing ones read 0. Nothing when a part that is read is not an integer.
     static std::optional<std::array<int, 3>> parseAxis(std::string_view text);
+
+    // Claims CONNECTION_NAME on the link; empty when it worked, else why not.
+    static std::string claimLink(runtime::LocalConnection& link);
 };
 
 } // namespace zobolegs

@@ -47,13 +47,7 @@ void JoystickServerConnection::start() {
     if (JoystickServerConnection* previous = current()) previous->releaseResources();
     currentConnection() = runtime::WeakRef<JoystickServerConnection>(this);
 
-    std::string problem;
-    try {
-        if (!link_.claim(JoystickCalls::CONNECTION_NAME))
-            problem = "the connection name \"" + JoystickCalls::CONNECTION_NAME + "\" is already in use";
-    } catch (const std::exception& error) {
-        problem = error.what();
-    }
+    const std::string problem = JoystickCalls::claimLink(link_);
     if (problem.empty()) {
         link_.setMessageHandler([this](const nlohmann::json& message) { receive(message); });
         link_.pollEvery(scheduler_, JoystickCalls::POLL_INTERVAL_MS);

@@ -8,13 +8,7 @@ namespace zobolegs {
 JoystickServerStarter::JoystickServerStarter(Handler handler, JoystickStarterServices services)
     : handler_(std::move(handler)), services_(std::move(services)), link_(services_.connections) {
     runtime::debugLog("starting joystick server...");
-    std::string problem;
-    try {
-        if (!link_.claim(JoystickCalls::CONNECTION_NAME))
-            problem = "the connection name \"" + JoystickCalls::CONNECTION_NAME + "\" is already in use";
-    } catch (const std::exception& error) {
-        problem = error.what();
-    }
+    const std::string problem = JoystickCalls::claimLink(link_);
     if (!problem.empty()) {
         // Another instance runs the server already. A second server would only fight over the gamepad,
         // so none is launched while this instance ends.
