@@ -81,8 +81,8 @@ void DraggableObject::forgetCopy(bool removeFromParent) {
 }
 
 void DraggableObject::shiftByCursorOffset(runtime::DisplayObject& clip) const {
-    // The offset lifts the clip above the finger (y grows downwards), so the child sees what it drags.
-    clip.setPosition(clip.x() + cursorOffset_.x, clip.y() + cursorOffset_.y);
+    // The offset's y is taken away: with the default (0, -50) the clip moves 50 points down the screen.
+    clip.setPosition(clip.x() + cursorOffset_.x, clip.y() - cursorOffset_.y);
 }
 
 void DraggableObject::follow(runtime::MovieClip& clip) {
@@ -149,9 +149,11 @@ void DraggableObject::orderDropList(const runtime::DisplayObject& dropped) {
     const runtime::Stage* stage = dropped.stage();
     if (!stage) return;
     // With the clip centred on the pointer the pointer is where the child aims; otherwise the middle of
-    // the clip that was let go.
+    // the own clip, which in copy mode is the one that stayed home (the copy, should the own clip have
+    // left the stage).
+    const runtime::DisplayObject& measured = clip_->stage() ? *clip_ : dropped;
     const runtime::Point reference =
-        mouseCentered_ ? runtime::Point{stage->mouseX(), stage->mouseY()} : stageCentreOf(dropped);
+        mouseCentered_ ? runtime::Point{stage->mouseX(), stage->mouseY()} : stageCentreOf(measured);
     std::vector<double> distances;
     distances.reserve(dropList_.size());
     for (const auto& target : dropList_)
