@@ -20,6 +20,8 @@ int runGame(runtime::App& app) {
                               ? runtime::DesktopWrapper::Presence::Present
                               : runtime::DesktopWrapper::Presence::Absent;
     runtime::DesktopWrapper wrapper(presence);
+    // The wrapper's exit ends the event loop, so everything it launched is stopped on the way out.
+    wrapper.setExitHandler([&app] { app.requestExit(0); });
     return app.run([&](runtime::App& shell) {
         Defaults::initialize();
         // --module names the settings class of the first screen (for checks and tests).

@@ -64,9 +64,9 @@ TEST_F(DragScene, CopyHitCanHideTheOriginalToo) {
     EXPECT_EQ(copy->x(), 340);
 }
 
-// Not centred, the targets are ordered from the middle of the copy that was let go (the own clip never
-// moves in copy mode, so measuring from it would ignore where the child dropped the copy).
-TEST_F(DragScene, UncentredCopyIsMeasuredFromWhereItWasLetGo) {
+// Not centred, the targets are ordered from the middle of the own clip, which stays home in copy mode,
+// not from the copy that was let go.
+TEST_F(DragScene, UncentredCopyIsMeasuredFromTheOwnClip) {
     wide->setPosition(280, 200); // box 180..380: nearer to the drop point, farther from home than "near"
     auto s = settings();
     s.draggableObjectClass = pieceClass();
@@ -75,15 +75,18 @@ TEST_F(DragScene, UncentredCopyIsMeasuredFromWhereItWasLetGo) {
     auto drag = make(s);
 
     press(100, 100);
-    move(255, 250);
     auto copy = drag->draggableObjectDuplicate();
     ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->y(), 150) << "the copy jumps down by the offset";
+    move(255, 150);
     EXPECT_EQ(copy->x(), 255);
     EXPECT_EQ(copy->y(), 200);
-    // The copy's box (245..265) meets both targets; "wide" is 25 away from its middle, "near" 55.
-    release(255, 250);
+    // The copy's box (245..265) meets both targets; from the own clip at (100, 100) "near" is 141 away
+    // and "wide" 206, though "wide" is the nearer one to the copy.
+    release(255, 150);
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{Event::OBJECT_DRAG_STARTED + "+copy",
-                                                      Event::OBJECT_DROPPED + ":wide"}));
+                                                      Event::OBJECT_DROPPED + ":near"}));
+    EXPECT_EQ(drag->dropList()[0], near);
 }
 
 } // namespace

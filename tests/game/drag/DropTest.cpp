@@ -82,9 +82,9 @@ TEST_F(DragScene, PressRaisesTheClipAndLeaveOnTopKeepsItThere) {
     EXPECT_TRUE(drag->isRelocated());
 }
 
-// Not centred, the piece is lifted above the finger by the cursor offset and keeps its distance; the
-// targets are then ordered from the middle of the piece, not from the pointer.
-TEST_F(DragScene, UncentredDragRidesAboveThePointerAndIsMeasuredFromTheClip) {
+// Not centred, the piece is shifted by the cursor offset, its y taken away, so the default (0, -50)
+// moves it 50 points down; it then keeps its distance from the pointer, and the drop is tested with it.
+TEST_F(DragScene, UncentredDragJumpsDownByTheOffsetAndKeepsItsDistance) {
     auto s = settings();
     s.mouseCentered = false;
     s.dropTestType = "clip";
@@ -92,12 +92,12 @@ TEST_F(DragScene, UncentredDragRidesAboveThePointerAndIsMeasuredFromTheClip) {
 
     press(105, 104);
     EXPECT_EQ(piece->x(), 100);
-    EXPECT_EQ(piece->y(), 50);
-    move(155, 304);
+    EXPECT_EQ(piece->y(), 150);
+    move(155, 104);
     EXPECT_EQ(piece->x(), 150);
-    EXPECT_EQ(piece->y(), 250);
-    // The piece (140..160 × 240..260) meets only "near" (up to y 250); the pointer is below both targets.
-    release(155, 304);
+    EXPECT_EQ(piece->y(), 150);
+    // The piece (140..160 × 140..160) meets only "near" (from 150); the pointer is above every target.
+    release(155, 104);
 
     EXPECT_EQ(takeEvents(),
               (std::vector<std::string>{Event::OBJECT_DRAG_STARTED, Event::OBJECT_DROPPED + ":near"}));

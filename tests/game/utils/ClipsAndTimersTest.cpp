@@ -2,6 +2,8 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/display/DisplayEvents.hpp"
 #include "runtime/display/MovieClip.hpp"
+#include "runtime/display/Shape.hpp"
+#include "runtime/display/Sprite.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/time/Timer.hpp"
 
@@ -43,6 +45,31 @@ TEST_F(ClipsAndTimersTest, TheDeepStopReachesOneLevelMorePerFrame) {
 
     run.stage().runFrameCycle();
     EXPECT_FALSE(levels[2]->isPlaying());
+}
+
+TEST_F(ClipsAndTimersTest, ADuplicateTakesTheLooksButNotTheStateOfItsTarget) {
+    auto parent = runtime::Sprite::create();
+    auto target = runtime::MovieClip::create();
+    auto sibling = runtime::Sprite::create();
+    parent->addChild(target);
+    parent->addChild(sibling);
+    target->setName("ora");
+    target->setPosition(30, 40);
+    target->setRotation(45);
+    target->setScaleX(2);
+    target->setAlpha(0.4);
+    target->setFilters({runtime::BlurFilter{}});
+    target->addChild(runtime::Shape::create());
+
+    const auto copy = Utils::duplicateDisplayObject(*target, true);
+    ASSERT_NE(copy->as<runtime::MovieClip>(), nullptr) << "the target's own kind";
+    EXPECT_EQ(copy->matrix(), target->matrix());
+    EXPECT_DOUBLE_EQ(copy->alpha(), 0.4) << "the colour transform goes with the transformation";
+    EXPECT_EQ(copy->filters().size(), 1u);
+    EXPECT_EQ(copy->name(), "");
+    EXPECT_EQ(copy->as<runtime::MovieClip>()->numChildren(), 0) << "children added by code stay behind";
+    EXPECT_EQ(parent->getChildIndex(*copy), 2) << "with autoAdd, on top of the target's parent";
+    EXPECT_EQ(Utils::duplicateDisplayObject(*target)->parent(), nullptr);
 }
 
 TEST_F(ClipsAndTimersTest, DelayTicksThenCompletesAndResets) {

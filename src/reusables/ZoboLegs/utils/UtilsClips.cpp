@@ -74,6 +74,8 @@ std::shared_ptr<runtime::DisplayObject> Utils::duplicateDisplayObject(runtime::D
                                                                       bool autoAdd) {
     auto copy = newOfSameClass(target);
     copy->setMatrix(target.matrix());
+    // The colour transform: alpha is the only part of it this display tree has.
+    copy->setAlpha(target.alpha());
     copy->setFilters(target.filters());
     if (autoAdd && target.parent()) target.parent()->addChild(copy);
     return copy;
