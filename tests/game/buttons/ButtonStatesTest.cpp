@@ -66,6 +66,20 @@ TEST_F(ButtonStatesTest, ACountdownGraphicThatFailsToLoadLeavesTheButtonWithoutO
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonStatesTest, AButtonUnloadedByItsReadyHandlerMakesNoCountdown) {
+    // Any graphics file of the build will do as the button's own; the countdown's is at hand.
+    auto settings = VisualObjectInitializer::create();
+    settings->setContainer(std::static_pointer_cast<runtime::DisplayObjectContainer>(run_.stage().shared()));
+    settings->setFileToLoad(Defaults::BUTTON_TRIGGER_FILENAME);
+    ButtonPtr button;
+    settings->setVisualObjectAddedListener([&](runtime::Event&) { button->unload(); });
+    button = Button::create(settings);
+    EXPECT_NO_THROW(settle());
+    EXPECT_FALSE(button->trigger());
+    settle();
+    EXPECT_EQ(run_.stage().numChildren(), 0);
+}
+
 TEST_F(ButtonStatesTest, ShowsTheFrameOfEachStateAndAnnouncesIt) {
     auto button = makeButton();
     settle();

@@ -88,6 +88,8 @@ void Button::removeListener(const std::string& type, const VisualListener& liste
 
 void Button::_addedToStage() {
     VisualObject::_addedToStage();
+    // A ready handler that unloaded the button leaves nothing to make ready.
+    if (unloaded()) return;
     if (Defaults::BUTTON_TRIGGER_ENABLED) {
         trigger_ = ButtonTrigger::create(*this);
         trigger_->addEventListener(VisualObjectEvents::ADDED_TO_STAGE, this, &Button::onTriggerAdded);
