@@ -1,6 +1,6 @@
 // The program: the platform shell, then the application object on its stage.
-#include "application/LoadingScreenLoader.hpp"
 #include "application/Main.hpp"
+#include "application/LoadingScreenLoader.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
 #include "runtime/Runtime.hpp"
@@ -26,8 +26,10 @@ int runGame(runtime::App& app) {
         Defaults::initialize();
         // --module names the settings class of the first screen (for checks and tests).
         if (!shell.options().module.empty())
-            Defaults::FIRST_LOADED_MODULE_INITIALIZER_CLASS = zobolegs::InitializerClass(shell.options().module);
-        zobolegs::ApplicationServices services{shell.nativeApp(), wrapper, [&shell] { shell.requestExit(0); }, {}, {}};
+            Defaults::FIRST_LOADED_MODULE_INITIALIZER_CLASS =
+                zobolegs::InitializerClass(shell.options().module);
+        zobolegs::ApplicationServices services{
+            shell.nativeApp(), wrapper, [&shell] { shell.requestExit(0); }, {}, {}};
         zobolegs::StartUpHooks hooks;
         hooks.makeModuleLoader = [](std::function<void()> loaderCreated) {
             return std::make_shared<zobolegs::LoadingScreenLoader>(std::move(loaderCreated));

@@ -21,7 +21,9 @@ LoadingScreenLoader::~LoadingScreenLoader() {
     if (background_) background_->unload();
 }
 
-runtime::DisplayObjectPtr LoadingScreenLoader::displayObject() { return holder_; }
+runtime::DisplayObjectPtr LoadingScreenLoader::displayObject() {
+    return holder_;
+}
 
 void LoadingScreenLoader::showLoadingBackground() {
     auto record = VisualObjectInitializer::create(nullptr, [this](runtime::Event&) {

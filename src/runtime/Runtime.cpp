@@ -3,9 +3,9 @@
 #include "runtime/anim/AnimCache.hpp"
 #include "runtime/backend/headless/HeadlessSoundSystem.hpp"
 #include "runtime/core/Error.hpp"
-#include "runtime/services/NativeApp.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/input/InputRouter.hpp"
+#include "runtime/services/NativeApp.hpp"
 
 namespace runtime {
 namespace {
@@ -25,7 +25,8 @@ Runtime::Runtime(TimeKind time, std::uint64_t seed)
       virtualClock_(time == TimeKind::Virtual ? static_cast<VirtualClock*>(clock_.get()) : nullptr),
       scheduler_(*clock_), tweens_(*clock_), random_(std::make_unique<SeededRandom>(seed)),
       native_(std::make_unique<NativeApp>()), animCache_(std::make_shared<AnimCache>()),
-      sound_(std::make_unique<HeadlessSoundSystem>(scheduler_, "")), stage_(Stage::create()), input_(std::make_unique<InputRouter>(*stage_)) {
+      sound_(std::make_unique<HeadlessSoundSystem>(scheduler_, "")), stage_(Stage::create()),
+      input_(std::make_unique<InputRouter>(*stage_)) {
     previous_ = currentRuntime();
     currentRuntime() = this;
     scheduler_.setAfterEachTask([this] { endOfTurn_.flush(); });

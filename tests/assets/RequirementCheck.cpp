@@ -85,7 +85,8 @@ private:
     // Frames from a requirement's "onFrames": 3, "3", "2-5" or [2, 5]; empty when absent.
     std::pair<int, int> frameRange(const json& value, const std::string& where) {
         if (value.is_number_integer()) return {value.get<int>(), value.get<int>()};
-        if (value.is_array() && value.size() == 2 && value[0].is_number_integer() && value[1].is_number_integer())
+        if (value.is_array() && value.size() == 2 && value[0].is_number_integer() &&
+            value[1].is_number_integer())
             return {value[0].get<int>(), value[1].get<int>()};
         if (value.is_string()) {
             const auto text = value.get<std::string>();

@@ -19,7 +19,6 @@ const std::string kScenes = TIKOLO_FIXTURES_DIR "/scenes";
 // Runs and their shots go into the build folder.
 const fs::path kRuns = fs::path(TIKOLO_DATA_DIR).parent_path() / "scene-runs";
 
-
 std::string readFile(const fs::path& path) {
     std::ifstream in(path);
     std::ostringstream text;

@@ -14,7 +14,6 @@
 namespace runtime {
 namespace {
 
-
 // A window of SDL's dummy video driver (the tests' environment) with the software renderer.
 class SdlCompositorTest : public ::testing::Test {
 protected:

@@ -21,11 +21,12 @@ inline ::testing::AssertionResult near(std::uint32_t actual, std::uint32_t expec
 
 // Differences per channel up to `tolerance` are rounding; more than `maxShare` of the pixels
 // beyond it is a changed picture.
-inline ::testing::AssertionResult looksLike(const runtime::BitmapData& actual, const runtime::BitmapData& expected,
-                                            int tolerance = 8, double maxShare = 0.002) {
+inline ::testing::AssertionResult looksLike(const runtime::BitmapData& actual,
+                                            const runtime::BitmapData& expected, int tolerance = 8,
+                                            double maxShare = 0.002) {
     if (actual.width != expected.width || actual.height != expected.height)
-        return ::testing::AssertionFailure() << "size " << actual.width << "x" << actual.height << " instead of "
-                                             << expected.width << "x" << expected.height;
+        return ::testing::AssertionFailure() << "size " << actual.width << "x" << actual.height
+                                             << " instead of " << expected.width << "x" << expected.height;
     std::size_t differing = 0;
     for (std::size_t i = 0; i < actual.pixels.size(); ++i)
         differing += !near(actual.pixels[i], expected.pixels[i], tolerance);

@@ -25,10 +25,7 @@ public:
     void stopPropagation() { propagationStopped_ = true; }
     bool propagationStopped() const { return propagationStopped_; }
 
-    template <class T>
-    T* as() {
-        return dynamic_cast<T*>(this);
-    }
+    template <class T> T* as() { return dynamic_cast<T*>(this); }
 
 private:
     friend class EventDispatcher;

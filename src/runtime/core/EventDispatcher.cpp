@@ -45,7 +45,8 @@ void EventDispatcher::remove(const std::string& type, const ListenerKey& key) {
     TypeListeners* list = find(type);
     if (!list) return;
     auto& entries = list->entries;
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->key == key; });
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->key == key; });
     if (it == entries.end()) return;
     (*it)->removed = true;
     entries.erase(it);
@@ -75,7 +76,8 @@ void EventDispatcher::removeListenersOf(const void* owner) {
 
 void EventDispatcher::removeAllEventListeners() {
     for (auto& list : listeners_)
-        for (auto& e : list.entries) e->removed = true;
+        for (auto& e : list.entries)
+            e->removed = true;
     listeners_.clear();
 }
 
@@ -86,7 +88,8 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 
 std::size_t EventDispatcher::listenerCount() const {
     std::size_t n = 0;
-    for (const auto& list : listeners_) n += list.entries.size();
+    for (const auto& list : listeners_)
+        n += list.entries.size();
     return n;
 }
 

@@ -23,8 +23,7 @@ struct ListenerKey {
     bool operator==(const ListenerKey&) const = default;
 };
 
-template <class Method>
-ListenerKey methodKey(const void* owner, Method method) {
+template <class Method> ListenerKey methodKey(const void* owner, Method method) {
     static_assert(sizeof(Method) <= 16, "member pointer too large for a listener key");
     ListenerKey key;
     key.owner = owner;
@@ -48,11 +47,14 @@ public:
 
     template <class Owner>
     void addEventListener(const std::string& type, Owner* owner, void (Owner::*method)(Event&)) {
-        add(type, methodKey(owner, method), [owner, method](Event& e) { (owner->*method)(e); }, watchOf(owner));
+        add(
+            type, methodKey(owner, method), [owner, method](Event& e) { (owner->*method)(e); },
+            watchOf(owner));
     }
     template <class Owner>
     void addEventListener(const std::string& type, Owner* owner, void (Owner::*method)()) {
-        add(type, methodKey(owner, method), [owner, method](Event&) { (owner->*method)(); }, watchOf(owner));
+        add(
+            type, methodKey(owner, method), [owner, method](Event&) { (owner->*method)(); }, watchOf(owner));
     }
     template <class Owner, class Method>
     void removeEventListener(const std::string& type, Owner* owner, Method method) {
@@ -98,8 +100,7 @@ private:
         std::vector<std::shared_ptr<Entry>> entries;
     };
 
-    template <class Owner>
-    static std::pair<std::weak_ptr<const void>, bool> watchOf(const Owner* owner) {
+    template <class Owner> static std::pair<std::weak_ptr<const void>, bool> watchOf(const Owner* owner) {
         if constexpr (requires { owner->lifetime().watch(); })
             return {owner->lifetime().watch(), true};
         else
@@ -138,8 +139,9 @@ public:
     }
     void add(EventDispatcher& source, const std::string& type, EventDispatcher::Handler handler) {
         const ListenerId id = source.addEventListener(type, std::move(handler));
-        records_.push_back({WeakRef<EventDispatcher>(&source), type,
-                            [id](EventDispatcher& s, const std::string& t) { s.removeEventListener(t, id); }});
+        records_.push_back(
+            {WeakRef<EventDispatcher>(&source), type,
+             [id](EventDispatcher& s, const std::string& t) { s.removeEventListener(t, id); }});
     }
     void removeAll();
     bool empty() const { return records_.empty(); }

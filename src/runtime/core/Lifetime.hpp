@@ -18,11 +18,11 @@ private:
 };
 
 // A non-owning handle that tells whether its object still exists. T must expose `lifetime()`.
-template <class T>
-class WeakRef {
+template <class T> class WeakRef {
 public:
     WeakRef() = default;
-    WeakRef(T* object) : object_(object), alive_(object ? object->lifetime().watch() : std::weak_ptr<const void>{}) {}
+    WeakRef(T* object)
+        : object_(object), alive_(object ? object->lifetime().watch() : std::weak_ptr<const void>{}) {}
 
     T* get() const { return alive_.expired() ? nullptr : object_; }
     T* operator->() const { return get(); }

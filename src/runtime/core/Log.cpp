@@ -19,6 +19,8 @@ void debugLog(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-DebugSink setDebugSink(DebugSink sink) { return std::exchange(currentSink(), std::move(sink)); }
+DebugSink setDebugSink(DebugSink sink) {
+    return std::exchange(currentSink(), std::move(sink));
+}
 
 } // namespace runtime

@@ -14,7 +14,18 @@ using Color = std::uint32_t;
 
 // One drawing step of vector art made by code (overlays, backdrops, lines).
 struct DrawCommand {
-    enum class Kind { LineStyle, BeginFill, EndFill, MoveTo, LineTo, CurveTo, Rect, RoundRect, Circle, Ellipse };
+    enum class Kind {
+        LineStyle,
+        BeginFill,
+        EndFill,
+        MoveTo,
+        LineTo,
+        CurveTo,
+        Rect,
+        RoundRect,
+        Circle,
+        Ellipse
+    };
     Kind kind;
     // Coordinates or sizes, by kind: MoveTo/LineTo x y; CurveTo cx cy x y; Rect x y w h;
     // RoundRect x y w h radius; Circle cx cy r; Ellipse x y w h; LineStyle thickness; BeginFill none.

@@ -48,9 +48,9 @@ struct ChildPlacement {
 
 struct TimelineDef {
     int totalFrames = 1;
-    std::map<std::string, int> labels;                 // label → frame
-    std::vector<ChildPlacement> children;              // in depth order, bottom first
-    std::map<int, std::vector<FrameAction>> scripts;   // frame → actions, run in order
+    std::map<std::string, int> labels;               // label → frame
+    std::vector<ChildPlacement> children;            // in depth order, bottom first
+    std::map<int, std::vector<FrameAction>> scripts; // frame → actions, run in order
 };
 
 struct TextFieldDef {
@@ -70,10 +70,10 @@ struct SymbolDef {
     enum class Kind { Clip, Shape, Text };
     std::string name;
     Kind kind = Kind::Clip;
-    TimelineDef timeline;      // Clip
-    std::string scriptClass;   // Clip: C++ frame-script class bound by name, optional
-    GraphicPtr graphic;        // Shape
-    TextFieldDef text;         // Text
+    TimelineDef timeline;    // Clip
+    std::string scriptClass; // Clip: C++ frame-script class bound by name, optional
+    GraphicPtr graphic;      // Shape
+    TextFieldDef text;       // Text
 };
 
 // Everything one .anim file holds.

@@ -2,10 +2,18 @@
 
 namespace runtime::easing {
 
-double linear(double t) { return t; }
-double quadIn(double t) { return t * t; }
-double quadOut(double t) { return t * (2 - t); }
-double quadInOut(double t) { return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t; }
+double linear(double t) {
+    return t;
+}
+double quadIn(double t) {
+    return t * t;
+}
+double quadOut(double t) {
+    return t * (2 - t);
+}
+double quadInOut(double t) {
+    return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
+}
 double cubicOut(double t) {
     const double u = t - 1;
     return u * u * u + 1;
@@ -35,9 +43,9 @@ Easing byName(std::string_view name) {
         std::string_view name;
         Easing fn;
     };
-    static constexpr Named table[] = {{"linear", linear},   {"quadIn", quadIn},       {"quadOut", quadOut},
-                                      {"quadInOut", quadInOut}, {"cubicOut", cubicOut}, {"bounceOut", bounceOut},
-                                      {"backOut", backOut}};
+    static constexpr Named table[] = {
+        {"linear", linear},     {"quadIn", quadIn},       {"quadOut", quadOut}, {"quadInOut", quadInOut},
+        {"cubicOut", cubicOut}, {"bounceOut", bounceOut}, {"backOut", backOut}};
     for (const auto& n : table)
         if (n.name == name) return n.fn;
     return nullptr;

@@ -5,7 +5,9 @@ namespace runtime {
 Timer::Timer(Scheduler& scheduler, double delayMs, int repeatCount)
     : scheduler_(scheduler), delayMs_(delayMs), repeatCount_(repeatCount) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+    stop();
+}
 
 void Timer::start() {
     if (running()) return;

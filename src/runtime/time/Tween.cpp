@@ -11,7 +11,9 @@ Tween::Tween(TweenEngine& engine, std::vector<TweenProperty> properties, double 
     : engine_(engine), properties_(std::move(properties)), durationMs_(std::max(0.0, durationMs)),
       easing_(easing ? easing : easing::standard), delayMs_(std::max(0.0, delayMs)) {}
 
-Tween::~Tween() { engine_.remove(this); }
+Tween::~Tween() {
+    engine_.remove(this);
+}
 
 void Tween::start() {
     startMs_ = engine_.nowMs();
@@ -52,7 +54,9 @@ void Tween::update(double nowMs) {
     }
 }
 
-double TweenEngine::nowMs() const { return clock_.nowMs(); }
+double TweenEngine::nowMs() const {
+    return clock_.nowMs();
+}
 
 void TweenEngine::add(Tween* tween) {
     if (std::none_of(tweens_.begin(), tweens_.end(), [tween](const auto& t) { return t.get() == tween; }))

@@ -30,7 +30,9 @@ struct DispatchCase {
     std::vector<std::string> expected;
 };
 
-void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.rule; }
+void PrintTo(const DispatchCase& c, std::ostream* os) {
+    *os << c.rule;
+}
 
 class DispatchRules : public ::testing::TestWithParam<DispatchCase> {};
 
@@ -98,14 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
                          s.addEventListener("go", &b, &Recorder::onEvent);
                      },
                      {"once", "b:go"}},
-        DispatchCase{"removing and re-adding during a dispatch moves the listener to the end, for later events",
-                     [](EventDispatcher& s, Recorder& a, Recorder& b, std::vector<std::string>&) {
-                         s.addEventListener("go", &a, &Recorder::onEvent);
-                         s.addEventListener("go", &b, &Recorder::onEvent);
-                         s.removeEventListener("go", &a, &Recorder::onEvent);
-                         s.addEventListener("go", &a, &Recorder::onEvent);
-                     },
-                     {"b:go", "a:go"}},
+        DispatchCase{
+            "removing and re-adding during a dispatch moves the listener to the end, for later events",
+            [](EventDispatcher& s, Recorder& a, Recorder& b, std::vector<std::string>&) {
+                s.addEventListener("go", &a, &Recorder::onEvent);
+                s.addEventListener("go", &b, &Recorder::onEvent);
+                s.removeEventListener("go", &a, &Recorder::onEvent);
+                s.addEventListener("go", &a, &Recorder::onEvent);
+            },
+            {"b:go", "a:go"}},
         DispatchCase{"listeners of other types are not called",
                      [](EventDispatcher& s, Recorder& a, Recorder& b, auto&) {
                          s.addEventListener("other", &a, &Recorder::onEvent);

@@ -1,10 +1,10 @@
 #include "runtime/render/CairoCompositor.hpp"
-#include "tools/PixelCompare.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/display/Sprite.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/display/TextField.hpp"
+#include "tools/PixelCompare.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kRed = 0xFFFF0000;
-
 
 std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, Color color = 0xFF0000) {
     auto shape = Shape::create();

@@ -14,7 +14,9 @@ class VirtualTime : public ::testing::Test {
 protected:
     Runtime rt{Runtime::TimeKind::Virtual, 7};
     std::vector<std::string> log;
-    void note(const std::string& what) { log.push_back(std::to_string(static_cast<int>(rt.clock().nowMs())) + " " + what); }
+    void note(const std::string& what) {
+        log.push_back(std::to_string(static_cast<int>(rt.clock().nowMs())) + " " + what);
+    }
 };
 
 TEST_F(VirtualTime, TasksRunAtTheirTimeInScheduleOrderAndNeverInsideTheCallThatScheduledThem) {
@@ -86,8 +88,10 @@ struct EasingCase {
 };
 
 TEST(Easings, EndsAreFixedAndMidpointsAreTheKnownValues) {
-    const EasingCase cases[] = {{"linear", easing::linear, 0.5},     {"quadIn", easing::quadIn, 0.25},
-                                {"quadOut", easing::quadOut, 0.75},  {"quadInOut", easing::quadInOut, 0.5},
+    const EasingCase cases[] = {{"linear", easing::linear, 0.5},
+                                {"quadIn", easing::quadIn, 0.25},
+                                {"quadOut", easing::quadOut, 0.75},
+                                {"quadInOut", easing::quadInOut, 0.5},
                                 {"bounceOut", easing::bounceOut, 0.765625}};
     for (const auto& c : cases) {
         EXPECT_NEAR(c.fn(0), 0, 1e-9) << c.name;
