@@ -3,8 +3,11 @@
 #include "reusables/ZoboLegs/Input/GamepadInputController.hpp"
 #include "reusables/ZoboLegs/Input/GamepadInputInitializer.hpp"
 #include "reusables/ZoboLegs/Input/InputController.hpp"
+#include "reusables/ZoboLegs/Input/JoystickServerConnection.hpp"
 #include "reusables/ZoboLegs/Input/MouseInputController.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/display/DisplayEvents.hpp"
+#include "runtime/services/ServiceTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +304,35 @@ TEST_F(GamepadInput, GamepadControllersComeAndGoWithTheObject) {
     vo->removeGamepadInput();
     ASSERT_EQ(vo->inputControllers().size(), 1u);
     EXPECT_EQ(vo->inputControllers()[0]->inputDevice(), "mouse");
+}
+
+TEST_F(GamepadInput, RemovedFromInsideTheControllersOwnInput) {
+    // A module unloaded from a gamepad-driven press drops the gamepad bindings while the controller is
+    // still handling that press.
+    Defaults::USE_GAMEPAD_INPUT = true;
+    TempFolder temp;
+    const auto link =
+        JoystickServerConnection::create(true, run_.scheduler(), {temp / "sockets", std::nullopt});
+    std::vector<std::weak_ptr<InputController>> pads;
+    for (const auto& type : {InputEvent::PRESSED, InputEvent::RELEASED}) {
+        const auto vo = adopt({});
+        bool removed = false;
+        vo->addEventListener(type, [&removed, raw = vo.get()](runtime::Event&) {
+            raw->removeGamepadInput();
+            removed = true;
+        });
+        vo->addGamepadInput(3);
+        pads.push_back(vo->inputControllers()[1]);
+        link->joystickButtonPressed(3);
+        link->joystickButtonReleased(3);
+        ASSERT_TRUE(removed) << type;
+        EXPECT_FALSE(pads.back().expired()) << type << ": the controller finishes its input first";
+    }
+    run_.runFrames(1);
+    for (const auto& pad : pads)
+        EXPECT_TRUE(pad.expired()) << "released at the end of the turn";
+    EXPECT_FALSE(clip->hasEventListener(runtime::DisplayEvent::ENTER_FRAME)) << "no tick left behind";
+    EXPECT_FALSE(link->hasEventListener(JoystickServerConnection::GAMEPAD_KEY_PRESSED));
 }
 
 } // namespace

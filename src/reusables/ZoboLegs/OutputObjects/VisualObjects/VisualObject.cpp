@@ -517,6 +517,8 @@ void VisualObject::removeGamepadInput() {
             unsubscribeRelay(*controller, record.type);
         controller->disable();
         controller->release();
+        // As at unload: the controller may be the one whose input led here.
+        if (runtime::Runtime::exists()) runtime::Runtime::current().endOfTurn().keepUntilEnd(controller);
     }
     _inputControllers = std::move(kept);
 }
