@@ -2,7 +2,7 @@
 
 #include "runtime/Runtime.hpp"
 #include "runtime/anim/AnimLoader.hpp"
-#include "runtime/render/CairoCompositor.hpp"
+#include "runtime/render/ImageFile.hpp"
 #include "runtime/services/Path.hpp"
 
 #include <algorithm>
@@ -80,12 +80,13 @@ void GraphicsFileLoader::readImage(const std::string& path) {
     pendingImage_ = 0;
     scheduler_ = nullptr;
     std::string failure;
-    if (lowerExtension(path) != "png") {
+    const std::string extension = lowerExtension(path);
+    if (extension != "png" && extension != "jpg" && extension != "jpeg") {
         failure = "GraphicsFileLoader : " + path + " : no decoder for this kind of image";
     } else {
         try {
             bitmap_ =
-                runtime::Bitmap::create(std::make_shared<const runtime::BitmapData>(runtime::readPng(path)));
+                runtime::Bitmap::create(std::make_shared<const runtime::BitmapData>(runtime::readImageFile(path)));
         } catch (const std::exception& e) {
             failure = e.what();
         }
