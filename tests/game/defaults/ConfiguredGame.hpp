@@ -10,15 +10,17 @@
 #include <filesystem>
 #include <random>
 
-// A fresh run with a virtual clock and the configuration initialised for the given switches, its
-// key-value store in a temporary folder of its own.
+// A fresh run with a virtual clock and the configuration initialised for the shipped switches (whatever
+// the build's own are, so the tests pin the shipped behaviour in every build), its key-value store in a
+// temporary folder of its own. Tests reach the other targets with configure().
 class ConfiguredGame : public ::testing::Test {
 protected:
     ConfiguredGame()
         : storeFolder_(std::filesystem::temp_directory_path() /
                        ("tikolo-config-" + std::to_string(std::random_device{}()))) {
-        configure(zobolegs::BuildSwitches::ofBuild());
+        configure(shipped());
     }
+    static zobolegs::BuildSwitches shipped() { return {"ANDROID", "compiledWithPlayer", "NoDebug"}; }
     ~ConfiguredGame() override {
         zobolegs::Defaults::topPunctaj.reset();
         std::error_code ignored;

@@ -14,6 +14,7 @@ namespace {
 using DefaultsTest = ConfiguredGame;
 
 TEST_F(DefaultsTest, TakesTheBuildSwitchesOfTheCompileDefinitions) {
+    configure(BuildSwitches::ofBuild());
     EXPECT_EQ(Defaults::TARGET_OS, TIKOLO_TARGET_OS);
     EXPECT_EQ(Defaults::COMPILE_TYPE, TIKOLO_COMPILE_TYPE);
     EXPECT_EQ(Defaults::DEBUG_MODE, TIKOLO_DEBUG_MODE);
