@@ -22,7 +22,7 @@ class Stage;
 
 // Everything the platform gives one run of the program: the clock and what it drives, randomness,
 // the end-of-turn release of objects. One instance is current at a time (the program's, or a test's);
-// the game layer reaches it through current() as the original platform's globals were reached.
+// the game layer reaches it through current() rather than having it passed down every call chain.
 class Runtime {
 public:
     enum class TimeKind { System, Virtual };

@@ -26,7 +26,7 @@ enum class DisplayKind { Shape, Bitmap, TextField, Container, Sprite, MovieClip,
 // the matrix holds is kept until one of the components is set again).
 //
 // Change detection for renderers (each counter only grows):
-// - looksVersion(): transform, alpha, visible, filters, blend-relevant flags of this object;
+// - looksVersion(): transform, alpha, visible and filters of this object;
 // - contentVersion(): what this object itself draws (graphic, bitmap, text and its format);
 // - DisplayObjectContainer::childrenVersion(): the order or set of direct children;
 // - Stage::sceneVersion(): grows on any of the above for an object on the stage, so an

@@ -101,30 +101,30 @@ void MovieClip::play() {
 }
 
 void MovieClip::gotoAndStop(int frame) {
-    goTo(frame, false, "gotoAndStop");
+    goTo(frame, false);
 }
 
 void MovieClip::gotoAndStop(const std::string& label) {
-    goTo(frameOfLabel(label), false, "gotoAndStop");
+    goTo(frameOfLabel(label), false);
 }
 
 void MovieClip::gotoAndPlay(int frame) {
-    goTo(frame, true, "gotoAndPlay");
+    goTo(frame, true);
 }
 
 void MovieClip::gotoAndPlay(const std::string& label) {
-    goTo(frameOfLabel(label), true, "gotoAndPlay");
+    goTo(frameOfLabel(label), true);
 }
 
 void MovieClip::nextFrame() {
-    goTo(std::min(currentFrame_ + 1, totalFrames()), false, "nextFrame");
+    goTo(std::min(currentFrame_ + 1, totalFrames()), false);
 }
 
 void MovieClip::prevFrame() {
-    goTo(std::max(currentFrame_ - 1, 1), false, "prevFrame");
+    goTo(std::max(currentFrame_ - 1, 1), false);
 }
 
-void MovieClip::goTo(int frame, bool play, const char*) {
+void MovieClip::goTo(int frame, bool play) {
     playing_ = play;
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == currentFrame_) return;
@@ -302,10 +302,14 @@ void MovieClip::runPendingScript() {
     runningScript_ = false;
 }
 
-MovieClip* MovieClip::actionTarget(const std::string& target) {
+DisplayObject* MovieClip::actionObject(const std::string& target) {
     if (target.empty() || target == "this") return this;
-    DisplayObject* object =
-        target == "parent" ? static_cast<DisplayObject*>(parent()) : getChildByName(target);
+    if (target == "parent") return parent();
+    return getChildByName(target);
+}
+
+MovieClip* MovieClip::actionTarget(const std::string& target) {
+    DisplayObject* object = actionObject(target);
     return object ? object->as<MovieClip>() : nullptr;
 }
 
@@ -316,9 +320,7 @@ void MovieClip::runActions(int frame) {
         // An action that moved the playhead ends this frame's actions (the new frame's run next).
         if (currentFrame_ != frame) return;
         if (action.kind == FrameAction::Kind::Dispatch) {
-            DisplayObject* target = action.target.empty() || action.target == "this" ? this
-                                    : action.target == "parent"                      ? parent()
-                                                                : getChildByName(action.target);
+            DisplayObject* target = actionObject(action.target);
             if (!target) {
                 debugLog("MovieClip : frame " + std::to_string(frame) + " of \"" + describe() +
                          "\" sends \"" + action.eventType + "\" to a missing target \"" + action.target +

@@ -80,7 +80,7 @@ private:
     };
 
     void bindTimeline(std::shared_ptr<const TimelineDef> timeline);
-    void goTo(int frame, bool play, const char* operation);
+    void goTo(int frame, bool play);
     // Builds the children of the current frame: removes those out of range, makes the entering
     // ones, updates the placed looks.
     void constructFrame();
@@ -91,6 +91,8 @@ private:
     static void runScriptsIn(DisplayObject& container);
     void runPendingScript();
     void runActions(int frame);
+    // The object a frame action names: "" or "this", "parent", or a child's instance name.
+    DisplayObject* actionObject(const std::string& target);
     MovieClip* actionTarget(const std::string& target);
     // Frame cycle steps (the stage calls them). Both expect containers.
     bool willAdvance() const;

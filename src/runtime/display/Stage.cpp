@@ -79,7 +79,6 @@ void Stage::broadcast(const std::string& type) {
 
 void Stage::runFrameCycle() {
     const auto keep = shared();
-    ++framesRun_;
     broadcast(DisplayEvent::ENTER_FRAME);
 
     // Advance every playing clip first, then build the new frames, so a clip made while building

@@ -64,7 +64,6 @@ public:
     //   6. "exitFrame" to every listening object on the stage.
     // Rendering follows, by the backend (the Runtime's render hook).
     void runFrameCycle();
-    std::uint64_t framesRun() const { return framesRun_; }
 
     // Shape hit tests of SVG art use a low-resolution alpha mask made once per graphic.
     HitMaskCache& hitMasks() { return *hitMasks_; }
@@ -82,7 +81,6 @@ private:
     WeakRef<DisplayObject> focus_;
     double mouseX_ = 0, mouseY_ = 0;
     std::uint64_t sceneVersion_ = 1;
-    std::uint64_t framesRun_ = 0;
     std::shared_ptr<SnapshotProvider> snapshots_;
     std::unique_ptr<HitMaskCache> hitMasks_;
     // Reused between frames so that a steady frame allocates nothing.

@@ -41,9 +41,20 @@ Pick pick(DisplayObject& object, Point local) {
     return {};
 }
 
-bool isEditableText(const DisplayObject* object) {
-    const auto* text = object ? object->as<TextField>() : nullptr;
-    return text && text->editable();
+TextField* editableText(DisplayObject* object) {
+    auto* text = object ? object->as<TextField>() : nullptr;
+    return text && text->editable() ? text : nullptr;
+}
+
+// Keys go to the focused object, or to the stage when nothing has focus.
+void dispatchKey(Stage& stage, const std::string& type, std::uint32_t keyCode, std::uint32_t charCode,
+                 KeyModifiers modifiers) {
+    DisplayObject* focus = stage.focus();
+    DisplayObject& target = focus ? *focus : stage;
+    const auto keep = target.shared();
+    KeyboardEvent event(type, keyCode, charCode);
+    event.shiftKey = modifiers.shift, event.ctrlKey = modifiers.ctrl, event.altKey = modifiers.alt;
+    target.dispatchEvent(event);
 }
 } // namespace
 
@@ -112,7 +123,7 @@ void InputRouter::pointerDown(double x, double y) {
     DisplayObject* target = targetAt(pointer_);
     down_ = true;
     pressed_ = WeakRef<DisplayObject>(target);
-    stage_.setFocus(isEditableText(target) ? target : nullptr);
+    stage_.setFocus(editableText(target) ? target : nullptr);
     send(*target, MouseEvent::MOUSE_DOWN);
 }
 
@@ -164,13 +175,8 @@ void InputRouter::touchCancel(std::int64_t id) {
 }
 
 void InputRouter::keyDown(std::uint32_t keyCode, std::uint32_t charCode, KeyModifiers modifiers) {
-    DisplayObject* focus = stage_.focus();
-    DisplayObject& target = focus ? *focus : stage_;
-    const auto keep = target.shared();
-    KeyboardEvent event(KeyboardEvent::KEY_DOWN, keyCode, charCode);
-    event.shiftKey = modifiers.shift, event.ctrlKey = modifiers.ctrl, event.altKey = modifiers.alt;
-    target.dispatchEvent(event);
-    if (auto* text = isEditableText(stage_.focus()) ? stage_.focus()->as<TextField>() : nullptr) {
+    dispatchKey(stage_, KeyboardEvent::KEY_DOWN, keyCode, charCode, modifiers);
+    if (TextField* text = editableText(stage_.focus())) {
         if (keyCode == Keys::BACKSPACE)
             text->backspace();
         else if (keyCode == Keys::ENTER && text->multiline())
@@ -179,17 +185,11 @@ void InputRouter::keyDown(std::uint32_t keyCode, std::uint32_t charCode, KeyModi
 }
 
 void InputRouter::keyUp(std::uint32_t keyCode, std::uint32_t charCode, KeyModifiers modifiers) {
-    DisplayObject* focus = stage_.focus();
-    DisplayObject& target = focus ? *focus : stage_;
-    const auto keep = target.shared();
-    KeyboardEvent event(KeyboardEvent::KEY_UP, keyCode, charCode);
-    event.shiftKey = modifiers.shift, event.ctrlKey = modifiers.ctrl, event.altKey = modifiers.alt;
-    target.dispatchEvent(event);
+    dispatchKey(stage_, KeyboardEvent::KEY_UP, keyCode, charCode, modifiers);
 }
 
 void InputRouter::textInput(std::string_view utf8) {
-    if (auto* text = isEditableText(stage_.focus()) ? stage_.focus()->as<TextField>() : nullptr)
-        text->insertTypedText(utf8);
+    if (TextField* text = editableText(stage_.focus())) text->insertTypedText(utf8);
 }
 
 void InputRouter::refresh() {

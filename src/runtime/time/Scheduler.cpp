@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace runtime {
 
@@ -48,7 +47,6 @@ bool Scheduler::runOne(double now) {
     const std::size_t i = earliest();
     if (i == tasks_.size() || tasks_[i].dueMs > now) return false;
     Task& task = tasks_[i];
-    const TaskId id = task.id;
     std::function<void()> fn;
     if (task.intervalMs > 0) {
         task.dueMs += task.intervalMs;
@@ -60,7 +58,6 @@ bool Scheduler::runOne(double now) {
         fn = std::move(task.fn);
         tasks_.erase(tasks_.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    (void)id;
     fn();
     if (afterEach_) afterEach_();
     return true;

@@ -18,12 +18,8 @@ Tween::~Tween() {
 void Tween::start() {
     startMs_ = engine_.nowMs();
     running_ = true;
-    started_ = false;
     engine_.add(this);
-    if (delayMs_ == 0 && durationMs_ > 0) {
-        started_ = true;
-        apply(0);
-    }
+    if (delayMs_ == 0 && durationMs_ > 0) apply(0);
 }
 
 void Tween::stop() {
@@ -45,7 +41,6 @@ void Tween::update(double nowMs) {
     }
     const double elapsed = nowMs - startMs_ - delayMs_;
     if (elapsed < 0) return;
-    started_ = true;
     const double progress = durationMs_ <= 0 ? 1.0 : std::min(1.0, elapsed / durationMs_);
     apply(progress);
     if (progress >= 1.0) {

@@ -46,7 +46,6 @@ private:
     double delayMs_;
     double startMs_ = 0;
     bool running_ = false;
-    bool started_ = false;
     std::weak_ptr<const void> target_;
     bool watchesTarget_ = false;
 };
