@@ -1,5 +1,9 @@
 #pragma once
 
+#include "reusables/ZoboLegs/Input/InputEvent.hpp"
+#include "reusables/ZoboLegs/OutputObjects/OutputObjectEvents.hpp"
+#include "reusables/ZoboLegs/OutputObjects/VisualObjects/VisualObjectEvents.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,28 +27,28 @@ struct ButtonEvents {
     static inline const std::string TRIGGER_ENABLED = "buttonTriggerEnabled";
     static inline const std::string TRIGGER_DISABLED = "buttonTriggerDisabled";
     static inline const std::string TRIGGER_ADDED_TO_STAGE = "buttonTriggerAddedToStage";
-    static inline const std::string CLICK = "InputEvent_CLICK";
-    static inline const std::string PRESSED = "InputEvent_PRESSED";
-    static inline const std::string RELEASED = "InputEvent_RELEASED";
-    static inline const std::string RELEASED_OUTSIDE = "InputEvent_RELEASED_OUTSIDE";
-    static inline const std::string SELECT = "InputEvent_SELECT";
-    static inline const std::string DESELECT = "InputEvent_DESELECT";
-    static inline const std::string MOVE = "InputEvent_MOVE";
-    static inline const std::string SHOW = "showVisualObject";
-    static inline const std::string HIDE = "hideVisualObject";
-    static inline const std::string INPUT_LOCKED = "inputLocked";
-    static inline const std::string INPUT_UNLOCKED = "inputUnlocked";
-    static inline const std::string LOAD = "loadOutputObject";
-    static inline const std::string LOAD_ERROR = "outputObjectLoadError";
-    static inline const std::string LOADED = "OutputObjectLoaded";
-    static inline const std::string ADDED_TO_STAGE = "outputObjectAdded";
-    static inline const std::string PLAY = "playOutputObject";
-    static inline const std::string PAUSE = "pauseOutputObject";
-    static inline const std::string RESUME = "resumeOutputObject";
-    static inline const std::string STOP = "stopOutputObject";
-    static inline const std::string UNLOAD = "unloadOutputObject";
+    static inline const std::string& CLICK = InputEvent::CLICK;
+    static inline const std::string& PRESSED = InputEvent::PRESSED;
+    static inline const std::string& RELEASED = InputEvent::RELEASED;
+    static inline const std::string& RELEASED_OUTSIDE = InputEvent::RELEASED_OUTSIDE;
+    static inline const std::string& SELECT = InputEvent::SELECT;
+    static inline const std::string& DESELECT = InputEvent::DESELECT;
+    static inline const std::string& MOVE = InputEvent::MOVE;
+    static inline const std::string& SHOW = VisualObjectEvents::SHOW;
+    static inline const std::string& HIDE = VisualObjectEvents::HIDE;
+    static inline const std::string& INPUT_LOCKED = VisualObjectEvents::INPUT_LOCKED;
+    static inline const std::string& INPUT_UNLOCKED = VisualObjectEvents::INPUT_UNLOCKED;
+    static inline const std::string& LOAD = OutputObjectEvents::LOAD;
+    static inline const std::string& LOAD_ERROR = OutputObjectEvents::LOAD_ERROR;
+    static inline const std::string& LOADED = OutputObjectEvents::LOADED;
+    static inline const std::string& ADDED_TO_STAGE = OutputObjectEvents::ADDED_TO_STAGE;
+    static inline const std::string& PLAY = OutputObjectEvents::PLAY;
+    static inline const std::string& PAUSE = OutputObjectEvents::PAUSE;
+    static inline const std::string& RESUME = OutputObjectEvents::RESUME;
+    static inline const std::string& STOP = OutputObjectEvents::STOP;
+    static inline const std::string& UNLOAD = OutputObjectEvents::UNLOAD;
     // Declared, never sent by a button (only sound sequences send it).
-    static inline const std::string UNLOADED = "outputObjectUnloaded";
+    static inline const std::string& UNLOADED = OutputObjectEvents::UNLOADED;
 
     // The names of the constants, in declaration order.
     static std::vector<std::string> getEventsList();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reusables/ZoboLegs/OutputObjects/OutputObjectEvents.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,17 +19,17 @@ struct AudioObjectEvents {
     static inline const std::string VOLUME_CHANGED = "volumeChanged";
     // A sound of the list started.
     static inline const std::string PLAY_SOUND = "playSound";
-    static inline const std::string LOAD = "loadOutputObject";
+    static inline const std::string& LOAD = OutputObjectEvents::LOAD;
     // Never sent by a sound sequence.
-    static inline const std::string CREATE_FROM_LIBRARY = "createFromLibrary";
-    static inline const std::string LOAD_ERROR = "outputObjectLoadError";
-    static inline const std::string LOADED = "OutputObjectLoaded";
-    static inline const std::string PLAY = "playOutputObject";
-    static inline const std::string PAUSE = "pauseOutputObject";
-    static inline const std::string RESUME = "resumeOutputObject";
-    static inline const std::string STOP = "stopOutputObject";
-    static inline const std::string UNLOAD = "unloadOutputObject";
-    static inline const std::string UNLOADED = "outputObjectUnloaded";
+    static inline const std::string& CREATE_FROM_LIBRARY = OutputObjectEvents::CREATE_FROM_LIBRARY;
+    static inline const std::string& LOAD_ERROR = OutputObjectEvents::LOAD_ERROR;
+    static inline const std::string& LOADED = OutputObjectEvents::LOADED;
+    static inline const std::string& PLAY = OutputObjectEvents::PLAY;
+    static inline const std::string& PAUSE = OutputObjectEvents::PAUSE;
+    static inline const std::string& RESUME = OutputObjectEvents::RESUME;
+    static inline const std::string& STOP = OutputObjectEvents::STOP;
+    static inline const std::string& UNLOAD = OutputObjectEvents::UNLOAD;
+    static inline const std::string& UNLOADED = OutputObjectEvents::UNLOADED;
 
     // The names of the constants, in declaration order.
     static std::vector<std::string> getEventsList();
