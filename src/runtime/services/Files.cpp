@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -101,9 +102,10 @@ bool Files::isTemporaryName(std::string_view fileName) {
 }
 
 void Files::writeAtomically(const std::string& path, std::string_view bytes,
-                            const std::function<void(const std::string&)>& beforeRename) {
+                            const std::function<void(const std::string&)>& beforeRename,
+                            unsigned permissions) {
     const std::string tempPath = temporaryPathFor(path);
-    Descriptor fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    Descriptor fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
     if (fd.get() < 0)
         throw Error("Files.writeAtomically: cannot create " + quoted(tempPath) + " for " + quoted(path) +
                     ": " + systemReason(errno));
@@ -126,6 +128,51 @@ void Files::writeAtomically(const std::string& path, std::string_view bytes,
     const std::string folder = Path::dirname(path);
     Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+Files::BoundedRead Files::readBounded(const std::string& path, std::size_t maxBytes) {
+    BoundedRead result;
+    const auto fail = [&](BoundedRead::Outcome outcome, std::string reason) {
+        result.outcome = outcome;
+        result.reason = std::move(reason);
+        result.bytes.clear();
+        return result;
+    };
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT) return fail(BoundedRead::Outcome::Missing, systemReason(error));
+        if (error == ENXIO || error == ENODEV)
+            return fail(BoundedRead::Outcome::NotASmallFile, "not a regular file");
+        return fail(BoundedRead::Outcome::Unreadable,
+                    "cannot open " + quoted(path) + ": " + systemReason(error));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return fail(BoundedRead::Outcome::Unreadable,
+                    "cannot look at " + quoted(path) + ": " + systemReason(errno));
+    if (!S_ISREG(info.st_mode)) return fail(BoundedRead::Outcome::NotASmallFile, "not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return fail(BoundedRead::Outcome::NotASmallFile,
+                    "larger than " + std::to_string(maxBytes) + " bytes");
+    // The size may change while reading: never read more than the limit allows.
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(BoundedRead::Outcome::Unreadable,
+                        "cannot read " + quoted(path) + ": " + systemReason(errno));
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(n));
+        if (result.bytes.size() > maxBytes)
+            return fail(BoundedRead::Outcome::NotASmallFile,
+                        "larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    result.outcome = BoundedRead::Outcome::Read;
+    return result;
 }
 
 bool Files::exists(const std::string& path) {
@@ -159,6 +206,41 @@ void Files::makeFolders(const std::string& path) {
     fs::create_directories(path, ec);
     if (ec || !fs::is_directory(path))
         throw Error("Files.makeFolders: cannot create " + quoted(path) + (ec ? ": " + ec.message() : ""));
+}
+
+void Files::makeOwnerOnlyFolder(const std::string& path) {
+    // Made owner-only from the start, so that no other user ever sees it open.
+    if (const std::string parent = Path::dirname(path); !parent.empty() && !isFolder(parent))
+        makeFolders(parent);
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        throw Error("Files.makeOwnerOnlyFolder: cannot create " + quoted(path) + ": " + systemReason(errno));
+    if (!isFolder(path)) throw Error("Files.makeOwnerOnlyFolder: " + quoted(path) + " is not a folder");
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || (info.st_mode & 07777) == 0700) return;
+    if (::chmod(path.c_str(), 0700) != 0)
+        throw Error("Files.makeOwnerOnlyFolder: cannot make " + quoted(path) +
+                    " owner-only: " + systemReason(errno));
+}
+
+std::string Files::whyNotReachable(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return "";
+    return systemReason(errno);
+}
+
+Files::FolderLock::FolderLock(const std::string& folder)
+    : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) throw Error("Files.FolderLock: cannot open " + quoted(folder) + ": " + systemReason(errno));
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        const int error = errno;
+        ::close(fd_);
+        throw Error("Files.FolderLock: cannot lock " + quoted(folder) + ": " + systemReason(error));
+    }
+}
+
+Files::FolderLock::~FolderLock() {
+    ::close(fd_); // closing the descriptor releases the lock
 }
 
 } // namespace runtime

@@ -19,8 +19,21 @@ struct Files {
     // disk and renamed over the target, and then the folder itself is flushed. `beforeRename` runs after
     // the temporary file is complete and before the rename (tests use it to interrupt the write); if it
     // throws, the temporary file is removed and the target is left as it was.
+    // `permissions` are those of the new file (less the umask).
     static void writeAtomically(const std::string& path, std::string_view bytes,
-                                const std::function<void(const std::string& tempPath)>& beforeRename = {});
+                                const std::function<void(const std::string& tempPath)>& beforeRename = {},
+                                unsigned permissions = 0666);
+
+    // A read that tells apart what is not there, what is not a small regular file (a folder, a FIFO, a
+    // device, a file over `maxBytes`) and what could not be read (permission, I/O error, no descriptors).
+    // A FIFO is never waited for and a device never read.
+    struct BoundedRead {
+        enum class Outcome { Read, Missing, NotASmallFile, Unreadable };
+        Outcome outcome = Outcome::Missing;
+        std::string bytes;
+        std::string reason; // for every outcome but Read
+    };
+    static BoundedRead readBounded(const std::string& path, std::size_t maxBytes);
 
     // The prefix of temporary files writeAtomically leaves behind when interrupted (".<name>.tmp-...").
     static bool isTemporaryName(std::string_view fileName);
@@ -34,6 +47,25 @@ struct Files {
 
     // Creates the folder and any missing parents; an existing folder is fine.
     static void makeFolders(const std::string& path);
+    // As makeFolders, and the last folder is left readable by its owner only (0700).
+    static void makeOwnerOnlyFolder(const std::string& path);
+
+    // The system's reason why `path` cannot be used: "No such file or directory", "Permission denied",
+    // "Too many levels of symbolic links", ...; empty when it can be looked up.
+    static std::string whyNotReachable(const std::string& path);
+
+    // Holds an advisory exclusive lock on a folder for its lifetime (other processes that lock the same
+    // folder wait). Raises runtime::Error when the folder cannot be opened or locked.
+    class FolderLock {
+    public:
+        explicit FolderLock(const std::string& folder);
+        ~FolderLock();
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+
+    private:
+        int fd_;
+    };
 };
 
 } // namespace runtime

@@ -58,8 +58,14 @@ bool KeyValueStore::isValidRecordName(std::string_view name) {
 
 KeyValueStore::KeyValueStore(std::string folder, BeforeCommit beforeCommit)
     : settings_(std::make_shared<KeyValueRecord::Settings>(
-          KeyValueRecord::Settings{Path::normalise(folder), std::move(beforeCommit)})) {
+          KeyValueRecord::Settings{std::move(folder), std::move(beforeCommit)})) {
     if (settings_->folder.empty()) throw Error("KeyValueStore: the folder of the store is empty");
+}
+
+KeyValueStore::KeyValueStore(InMemory) : settings_(std::make_shared<KeyValueRecord::Settings>()) {}
+
+KeyValueStore KeyValueStore::forThisRunOnly() {
+    return KeyValueStore(InMemory{});
 }
 
 KeyValueStore KeyValueStore::forProduct(std::string_view productFolder) {
@@ -67,7 +73,14 @@ KeyValueStore KeyValueStore::forProduct(std::string_view productFolder) {
         throw Error("KeyValueStore.forProduct: " + printable(productFolder) +
                     " is not a single folder name (letters, digits, '_', '-', '.', spaces; no separators, "
                     "no '..')");
-    return KeyValueStore(XdgFolders::dataHome() + "/" + std::string(productFolder));
+    std::string dataHome;
+    try {
+        dataHome = XdgFolders::dataHome();
+    } catch (const Error& e) {
+        debugLog(std::string("KeyValueStore: ") + e.what() + "; progress is kept for this run only");
+        return forThisRunOnly();
+    }
+    return KeyValueStore(dataHome + "/" + std::string(productFolder));
 }
 
 const std::string& KeyValueStore::folder() const {
@@ -88,37 +101,62 @@ std::shared_ptr<KeyValueRecord> KeyValueStore::open(std::string_view name) {
 
 KeyValueRecord::KeyValueRecord(std::shared_ptr<const Settings> settings, std::string name)
     : settings_(std::move(settings)), name_(std::move(name)),
-      filePath_(settings_->folder + "/" + name_ + std::string(RECORD_SUFFIX)) {}
+      filePath_(settings_->folder.empty() ? ""
+                                          : settings_->folder + "/" + name_ + std::string(RECORD_SUFFIX)) {}
 
 KeyValueRecord::~KeyValueRecord() {
     if (pending_) flush();
 }
 
-void KeyValueRecord::load() {
-    const std::string recordFileName = Path::basename(filePath_);
-    if (Files::isFolder(settings_->folder))
-        for (const auto& entry : Files::listFolder(settings_->folder))
-            if (isAbandonedTemporary(entry, recordFileName))
-                std::remove((settings_->folder + "/" + entry).c_str());
+namespace {
 
-    if (!Files::exists(filePath_)) return;
-    std::string text;
-    try {
-        text = Files::readText(filePath_);
-    } catch (const Error& e) {
-        debugLog("KeyValueStore: record \"" + name_ + "\" cannot be read, starting empty: " + e.what());
-        return;
+enum class RecordRead { Read, Missing, Damaged, Unreadable };
+
+// The record's fields from disk. Damage (bad text, not a small regular file) is moved aside so that the
+// record can start anew; a file that cannot be read is left exactly as it is.
+RecordRead readRecordFile(const std::string& filePath, const std::string& name, nlohmann::json& fields) {
+    const Files::BoundedRead read = Files::readBounded(filePath, KeyValueStore::MAX_RECORD_BYTES);
+    using Outcome = Files::BoundedRead::Outcome;
+    if (read.outcome == Outcome::Missing) return RecordRead::Missing;
+    if (read.outcome == Outcome::Unreadable) {
+        debugLog("KeyValueStore: record \"" + name + "\" cannot be read (" + read.reason +
+                 "); the file is left as it is and no change is written to it");
+        return RecordRead::Unreadable;
     }
-    std::string whyNot;
-    if (auto parsed = KeyValueRecordFormat::parse(text, &whyNot)) {
-        fields_ = std::move(*parsed);
-        return;
+    std::string whyNot = read.reason;
+    if (read.outcome == Outcome::Read) {
+        std::string text = read.bytes;
+        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        if (auto parsed = KeyValueRecordFormat::parse(text, &whyNot)) {
+            fields = std::move(*parsed);
+            return RecordRead::Read;
+        }
     }
-    const std::string aside = asideName(filePath_);
-    const bool keptAside = std::rename(filePath_.c_str(), aside.c_str()) == 0;
-    debugLog("KeyValueStore: record \"" + name_ + "\" is damaged (" + whyNot + "), starting empty; " +
+    const std::string aside = asideName(filePath);
+    const bool keptAside = std::rename(filePath.c_str(), aside.c_str()) == 0;
+    debugLog("KeyValueStore: record \"" + name + "\" is damaged (" + whyNot + "), starting empty; " +
              (keptAside ? "the damaged file is kept as \"" + aside + "\""
                         : "the damaged file could not be moved"));
+    return RecordRead::Damaged;
+}
+
+} // namespace
+
+void KeyValueRecord::load() {
+    if (filePath_.empty()) return;
+    const std::string recordFileName = name_ + std::string(RECORD_SUFFIX);
+    try {
+        if (Files::isFolder(settings_->folder))
+            for (const auto& entry : Files::listFolder(settings_->folder))
+                if (isAbandonedTemporary(entry, recordFileName))
+                    std::remove((settings_->folder + "/" + entry).c_str());
+    } catch (const Error& e) {
+        debugLog(std::string("KeyValueStore: old temporary files are left: ") + e.what());
+    }
+
+    nlohmann::json read = nlohmann::json::object();
+    unreadable_ = readRecordFile(filePath_, name_, read) == RecordRead::Unreadable;
+    fields_ = std::move(read);
 }
 
 bool KeyValueRecord::has(std::string_view field) const {
@@ -151,8 +189,7 @@ std::optional<bool> KeyValueRecord::getBoolean(std::string_view field) const {
 }
 
 void KeyValueRecord::setString(std::string_view field, std::string value) {
-    fields_[std::string(field)] = std::move(value);
-    changed();
+    changed(field, nlohmann::json(std::move(value)));
 }
 
 void KeyValueRecord::setNumber(std::string_view field, double value) {
@@ -162,43 +199,80 @@ void KeyValueRecord::setNumber(std::string_view field, double value) {
     // Whole numbers are kept as integers so that the file reads "10", not "10.0".
     constexpr double limit = 9007199254740992.0; // 2^53: every whole double up to here is exact
     if (std::trunc(value) == value && std::fabs(value) <= limit)
-        fields_[std::string(field)] = static_cast<std::int64_t>(value);
+        changed(field, nlohmann::json(static_cast<std::int64_t>(value)));
     else
-        fields_[std::string(field)] = value;
-    changed();
+        changed(field, nlohmann::json(value));
 }
 
 void KeyValueRecord::setBoolean(std::string_view field, bool value) {
-    fields_[std::string(field)] = value;
-    changed();
+    changed(field, nlohmann::json(value));
 }
 
 void KeyValueRecord::remove(std::string_view field) {
-    if (fields_.erase(std::string(field)) > 0) changed();
+    if (fields_.contains(field)) changed(field, std::nullopt);
 }
 
 void KeyValueRecord::clear() {
     if (fields_.empty()) return;
+    // Clearing removes the fields this game knows of; fields another game adds meanwhile stay.
+    for (const auto& name : fields())
+        changes_[name] = std::nullopt;
     fields_ = nlohmann::json::object();
-    changed();
+    pending_ = true;
+    flush();
 }
 
-void KeyValueRecord::changed() {
+void KeyValueRecord::changed(std::string_view field, std::optional<nlohmann::json> value) {
+    if (value)
+        fields_[std::string(field)] = *value;
+    else
+        fields_.erase(std::string(field));
+    changes_[std::string(field)] = std::move(value);
     pending_ = true;
     flush();
 }
 
 bool KeyValueRecord::flush() {
     if (!pending_) return true;
-    try {
-        Files::makeFolders(settings_->folder);
-        Files::writeAtomically(filePath_, KeyValueRecordFormat::dump(fields_), settings_->beforeCommit);
+    if (filePath_.empty()) { // kept for this run only
+        changes_.clear();
         pending_ = false;
+        return true;
+    }
+    if (unreadable_) {
+        debugLog("KeyValueStore: record \"" + name_ +
+                 "\" could not be read when opened; the change is not written, so as not to replace it");
+        return false;
+    }
+    try {
+        if (write()) {
+            changes_.clear();
+            pending_ = false;
+        }
     } catch (const std::exception& e) {
         debugLog("KeyValueStore: record \"" + name_ +
                  "\" was not written, the change is kept pending: " + e.what());
     }
     return !pending_;
+}
+
+bool KeyValueRecord::write() {
+    Files::makeOwnerOnlyFolder(settings_->folder);
+    const Files::FolderLock lock(settings_->folder);
+    // What is on disk now, with another game's latest writes, and this game's changes on top.
+    nlohmann::json merged = nlohmann::json::object();
+    if (readRecordFile(filePath_, name_, merged) == RecordRead::Unreadable) {
+        debugLog("KeyValueStore: record \"" + name_ + "\" was not written, the change is kept pending");
+        return false;
+    }
+    for (const auto& [field, value] : changes_)
+        if (value)
+            merged[field] = *value;
+        else
+            merged.erase(field);
+    Files::writeAtomically(filePath_, KeyValueRecordFormat::dump(merged), settings_->beforeCommit, 0600);
+    fields_ = std::move(merged);
+    return true;
 }
 
 } // namespace runtime

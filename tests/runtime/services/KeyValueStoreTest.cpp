@@ -8,12 +8,46 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace runtime;
 
 namespace {
+
+// Uses up the process's file descriptors while it lives, so that no file can be opened.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit low = saved_;
+        low.rlim_cur = std::min<rlim_t>(saved_.rlim_cur, 256);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = ::dup(0)) >= 0;)
+            held_.push_back(fd);
+    }
+    ~NoFreeDescriptors() {
+        for (const int fd : held_)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+private:
+    rlimit saved_{};
+    std::vector<int> held_;
+};
+
+unsigned permissionsOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
@@ -125,6 +159,114 @@ TEST_F(KeyValueStoreTest, ADamagedRecordOpensEmptyAndTheDamagedFileIsKeptAside) 
         << "an earlier copy is kept";
 }
 
+TEST_F(KeyValueStoreTest, ARecordThatCannotBeReadIsNeverOverwritten) {
+    Files::makeFolders(folder);
+    const std::string file = folder + "/topPunctaj.json";
+    const std::string kept = "{\"counter\":41,\"punctaj\":99}";
+    TempFolder::write(file, kept);
+
+    KeyValueStore store(folder);
+    std::shared_ptr<KeyValueRecord> record;
+    {
+        const NoFreeDescriptors exhausted;
+        record = store.open("topPunctaj");
+    }
+    EXPECT_TRUE(debug.any("\"topPunctaj\" cannot be read"));
+    record->setNumber("counter", record->getNumber("counter").value_or(0) + 1);
+    EXPECT_FALSE(record->flush());
+    EXPECT_TRUE(debug.any("not written"));
+    record.reset();
+    EXPECT_EQ(TempFolder::read(file), kept) << "the record is left exactly as it was";
+    EXPECT_FALSE(Files::exists(file + ".corrupt"));
+
+    // Readable again, a fresh open works as before.
+    const auto again = KeyValueStore(folder).open("topPunctaj");
+    again->setNumber("counter", *again->getNumber("counter") + 1);
+    EXPECT_EQ(KeyValueStore(folder).open("topPunctaj")->getNumber("counter"), 42.0);
+    EXPECT_EQ(KeyValueStore(folder).open("topPunctaj")->getNumber("punctaj"), 99.0);
+}
+
+TEST_F(KeyValueStoreTest, ARecordThatIsNoSmallRegularFileIsSetAsideAtOnce) {
+    const std::string file = folder + "/score.json";
+    const std::vector<std::pair<std::string, std::function<void()>>> shapes = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"a huge sparse file",
+         [&] {
+             TempFolder::write(file, "{}");
+             std::filesystem::resize_file(file, std::uintmax_t(3) << 30);
+         }},
+    };
+    for (const auto& [shape, make] : shapes) {
+        SCOPED_TRACE(shape);
+        std::filesystem::remove_all(folder);
+        Files::makeFolders(folder);
+        make();
+        debug.lines.clear();
+
+        const auto record = KeyValueStore(folder).open("score");
+        EXPECT_TRUE(record->fields().empty());
+        EXPECT_TRUE(debug.any("\"score\" is damaged"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file + ".corrupt")));
+        record->setNumber("punctaj", 3);
+        EXPECT_EQ(KeyValueStore(folder).open("score")->getNumber("punctaj"), 3.0);
+    }
+}
+
+TEST_F(KeyValueStoreTest, TwoGamesSharingARecordLoseNoField) {
+    // Two games have the record open at once; each writes its own fields.
+    const auto a = KeyValueStore(folder).open("score");
+    const auto b = KeyValueStore(folder).open("score");
+    b->setNumber("b", 2);
+    a->setNumber("a", 1);
+    b->remove("b");
+    b->setNumber("c", 3);
+    const auto seen = KeyValueStore(folder).open("score");
+    EXPECT_EQ(seen->fields(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(b->getNumber("a"), 1.0) << "a write also brings in the other game's fields";
+
+    // Two processes writing at the same moment.
+    constexpr int writes = 40;
+    std::vector<pid_t> children;
+    for (const char* prefix : {"p", "q"}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const auto record = KeyValueStore(folder).open("score");
+            for (int i = 0; i < writes; ++i)
+                record->setNumber(prefix + std::to_string(i), i);
+            ::_exit(record->pending() ? 1 : 0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(KeyValueStore(folder).open("score")->fields().size(), 2u + 2 * writes);
+}
+
+TEST_F(KeyValueStoreTest, TheStoreFolderAndItsRecordsAreTheOwnersOnly) {
+    KeyValueStore(folder).open("score")->setNumber("punctaj", 1);
+    EXPECT_EQ(permissionsOf(folder), 0700u);
+    EXPECT_EQ(permissionsOf(folder + "/score.json") & 0077, 0u);
+
+    ::chmod(folder.c_str(), 0755); // a folder an older version made
+    KeyValueStore(folder).open("score")->setNumber("punctaj", 2);
+    EXPECT_EQ(permissionsOf(folder), 0700u);
+}
+
+TEST_F(KeyValueStoreTest, AStoreForThisRunOnlyKeepsRecordsInMemory) {
+    auto store = KeyValueStore::forThisRunOnly();
+    const auto record = store.open("score");
+    record->setNumber("punctaj", 5);
+    EXPECT_TRUE(record->flush());
+    EXPECT_EQ(store.open("score")->getNumber("punctaj"), 5.0);
+    EXPECT_TRUE(store.folder().empty());
+}
+
 TEST_F(KeyValueStoreTest, RecordNamesAreIdentifiersNeverPaths) {
     KeyValueStore store(folder);
     for (const std::string& bad : std::vector<std::string>{
@@ -152,6 +294,9 @@ TEST_F(KeyValueStoreTest, TheProductStoreLivesUnderTheXdgDataFolder) {
     EXPECT_EQ(KeyValueStore::forProduct("ZoboTap - Tikolo").folder(), temp / "ZoboTap - Tikolo");
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
     EXPECT_EQ(KeyValueStore::forProduct("P").folder(), XdgFolders::home() + "/.local/share/P");
+    ::setenv("XDG_DATA_HOME", (temp.path() + "/back\\slash/..").c_str(), 1);
+    EXPECT_EQ(KeyValueStore::forProduct("P").folder(), temp / "back\\slash/../P")
+        << "a folder from the environment is used as the system spells it";
     if (before)
         ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
