@@ -5,6 +5,7 @@
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/backend/App.hpp"
+#include "runtime/core/Error.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/desktop/DesktopWrapper.hpp"
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
     try {
         runtime::App app(runtime::AppOptions::parse(argc, argv));
         return runGame(app);
+    } catch (const runtime::UsageError& e) {
+        std::fprintf(stderr, "tikolo: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tikolo: %s\n", e.what());
         return 1;

@@ -29,4 +29,8 @@ if(TARGET tikolo)
               ${CMAKE_CURRENT_BINARY_DIR}/program_starts_headless)
     set_tests_properties(program_starts_headless PROPERTIES TIMEOUT 120)
   endif()
+  add_test(NAME program_refuses_starts_it_cannot_do
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/refused_start_test.sh $<TARGET_FILE:tikolo>
+            ${CMAKE_CURRENT_BINARY_DIR}/program_refuses_starts)
+  set_tests_properties(program_refuses_starts_it_cannot_do PROPERTIES TIMEOUT 200)
 endif()

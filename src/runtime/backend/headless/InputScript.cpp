@@ -2,14 +2,13 @@
 
 #include "runtime/core/Error.hpp"
 #include "runtime/input/Keys.hpp"
+#include "runtime/services/Files.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace runtime {
 namespace {
@@ -29,8 +28,13 @@ std::string upper(std::string_view s) {
     return out;
 }
 
+// Longer waits are taken for mistakes: virtual time would run for hours to reach them.
+constexpr double MAX_WAIT_MS = 10 * 60 * 1000;
+// A script is typed or generated text; anything larger is not one.
+constexpr std::size_t MAX_SCRIPT_BYTES = 64 << 20;
+
 [[noreturn]] void fail(int line, const std::string& what) {
-    throw Error("InputScript : line " + std::to_string(line) + ": " + what);
+    throw UsageError("InputScript : line " + std::to_string(line) + ": " + what);
 }
 
 double number(std::string_view word, int line, const char* what) {
@@ -118,6 +122,8 @@ std::vector<ScriptStep> parseInputScript(std::string_view text) {
             step.kind = ScriptStep::Kind::Wait;
             step.ms = number(parts[1], lineNumber, "the time");
             if (step.ms < 0) fail(lineNumber, "the time is negative");
+            if (step.ms > MAX_WAIT_MS)
+                fail(lineNumber, "the time is over " + std::to_string(int(MAX_WAIT_MS)) + " ms (10 minutes)");
         } else if (verb == "press" || verb == "release" || verb == "move" || verb == "click") {
             const std::string usage = verb + " X Y";
             expectCount(3, usage.c_str());
@@ -152,11 +158,17 @@ std::vector<ScriptStep> parseInputScript(std::string_view text) {
 }
 
 std::vector<ScriptStep> loadInputScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error("InputScript : cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseInputScript(text.str());
+    const Files::BoundedRead read = Files::readBounded(path, MAX_SCRIPT_BYTES);
+    switch (read.outcome) {
+    case Files::BoundedRead::Outcome::Read:
+        return parseInputScript(read.bytes);
+    case Files::BoundedRead::Outcome::NotASmallFile:
+        throw UsageError("InputScript : " + path + " is not a script file (" + read.reason + ")");
+    case Files::BoundedRead::Outcome::Missing:
+    case Files::BoundedRead::Outcome::Unreadable:
+        break;
+    }
+    throw UsageError("InputScript : cannot read " + path + " (" + read.reason + ")");
 }
 
 } // namespace runtime

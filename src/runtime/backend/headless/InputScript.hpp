@@ -23,9 +23,10 @@ struct ScriptStep {
 //   wait MS | press X Y | release X Y | move X Y | click X Y | key NAME | type TEXT | shot FILE.png | quit
 // — with blank lines and "#" comments. Key names: BACK, MENU, END, ENTER, ESCAPE, SPACE, BACKSPACE,
 // TAB, LEFT, RIGHT, UP, DOWN, HOME, DELETE, F1..F12, a letter or a digit (any case).
-// A malformed line raises runtime::Error "InputScript : line N: ..." saying what is wrong.
+// A malformed line raises runtime::UsageError "InputScript : line N: ..." saying what is wrong; a wait is
+// at most 10 minutes.
 std::vector<ScriptStep> parseInputScript(std::string_view text);
-// Reads the file; raises runtime::Error naming it when it cannot be read.
+// Reads the file; raises runtime::UsageError naming it when it cannot be read or is not a regular file.
 std::vector<ScriptStep> loadInputScript(const std::string& path);
 
 // The key code and character of a key name (see above); false when the name is unknown.

@@ -3,6 +3,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/backend/headless/HeadlessSoundSystem.hpp"
 #include "runtime/backend/headless/ScriptPlayer.hpp"
+#include "runtime/backend/headless/StartChecks.hpp"
 #include "runtime/backend/headless/Trace.hpp"
 #include "runtime/backend/sdl/SdlCompositor.hpp"
 #include "runtime/backend/sdl/SdlInput.hpp"
@@ -45,7 +46,7 @@ struct SdlVideo {
 
 struct App::Impl {
     explicit Impl(AppOptions o)
-        : options(std::move(o)), dataFolder(dataFolderOf(options)),
+        : options(checkedStart(std::move(o))), dataFolder(dataFolderOf(options)),
           runtime(options.headless ? Runtime::TimeKind::Virtual : Runtime::TimeKind::System,
                   options.headless ? 1 : std::random_device{}()),
           trace(runtime.clock(), options.trace), rasters(std::make_shared<RasterCache>()),
