@@ -371,9 +371,11 @@ TEST(AnimReader, RefusesMalformedFilesNamingFileAndFault) {
          "align \"middle\" is not left"},
         {"control character in a name", [](json& d) { at(d, "/symbols/main/children/1/name") = "a\nb"; },
          "name holds a control character"},
-        {"clips nested too deep", [](json& d) { d = clipChain(70, 1); }, "nests clips deeper than 64 levels"},
+        {"clips nested too deep", [](json& d) { d = clipChain(20, 1); }, "nests clips deeper than 16 levels"},
         {"too many objects per instance", [](json& d) { d = clipChain(8, 10); },
-         "would create more than 1000000 display objects"},
+         "would create more than 20000 display objects"},
+        {"a small file that multiplies into half a million objects", [](json& d) { d = clipChain(13, 3); },
+         "would create more than 20000 display objects"},
     };
     for (const auto& c : cases) {
         json doc = validDocument();
@@ -405,7 +407,7 @@ TEST(AnimReader, RefusesBrokenAndHostileText) {
         {"[1]", "the document must be an object (found array)"},
         {std::string(200, '[') + std::string(200, ']'), "nests deeper than 32 levels"},
         {std::string((16u << 20) + 1, ' '), "is larger than 16 MiB"},
-        {manyValues(AnimReader::maxJsonValues), "holds more than 2000000 values"},
+        {manyValues(AnimReader::maxJsonValues), "holds more than 500000 values"},
     };
     for (const auto& c : cases) {
         const std::string message = messageOf(c.text);
