@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 
@@ -174,6 +175,39 @@ TEST_F(CairoCompositorTest, TextIsDrawnInsideItsBox) {
     EXPECT_GT(inked, 200);
     for (int x = 0; x < 800; ++x)
         EXPECT_EQ(image->at(x, 145), kWhite);
+}
+
+} // namespace
+} // namespace runtime
+
+namespace runtime {
+namespace {
+
+// Entities that expand to a billion "lol"s: the SVG reader refuses the document, the art shows nothing,
+// and the frame is drawn at once.
+TEST_F(CairoCompositorTest, SvgArtWithExpandingEntitiesIsRefused) {
+    std::string entities = "<!ENTITY lol \"lol\">";
+    std::string previous = "lol";
+    for (int level = 1; level <= 9; ++level) {
+        const std::string name = "lol" + std::to_string(level);
+        entities += "<!ENTITY " + name + " \"";
+        for (int i = 0; i < 10; ++i)
+            entities += "&" + previous + ";";
+        entities += "\">";
+        previous = name;
+    }
+    auto art = std::make_shared<VectorGraphic>();
+    art->svg = "<?xml version=\"1.0\"?><!DOCTYPE svg [" + entities +
+               "]><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+               "<rect width=\"100\" height=\"100\" fill=\"#f00\"/><text>&" +
+               previous + ";</text></svg>";
+    art->bounds = {0, 0, 100, 100};
+    stage().addChild(Shape::create(art));
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto image = render();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(image->at(50, 50), kWhite) << "nothing of the refused document is drawn";
 }
 
 } // namespace
