@@ -28,6 +28,10 @@ if(TARGET tikolo)
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/startup_test.sh $<TARGET_FILE:tikolo>
               ${CMAKE_CURRENT_BINARY_DIR}/program_starts_headless)
     set_tests_properties(program_starts_headless PROPERTIES TIMEOUT 120)
+    add_test(NAME program_finds_data_under_any_name
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/data_folder_test.sh $<TARGET_FILE:tikolo>
+              ${TIKOLO_DATA_DIR} ${CMAKE_CURRENT_BINARY_DIR}/program_finds_data)
+    set_tests_properties(program_finds_data_under_any_name PROPERTIES TIMEOUT 200)
   endif()
   add_test(NAME program_refuses_starts_it_cannot_do
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/refused_start_test.sh $<TARGET_FILE:tikolo>

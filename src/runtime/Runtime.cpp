@@ -58,8 +58,11 @@ void Runtime::advance(double ms) {
 }
 
 void Runtime::setApplicationFolder(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    applicationFolder_ = std::move(folder);
+    dataFolder_ = DataFolder::inApplicationFolder(std::move(folder));
+}
+
+void Runtime::setDataFolder(std::string folder) {
+    dataFolder_ = DataFolder::at(std::move(folder));
 }
 
 void Runtime::setSound(std::unique_ptr<SoundSystem> sound) {

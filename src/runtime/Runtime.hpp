@@ -2,6 +2,7 @@
 
 #include "runtime/core/EndOfTurn.hpp"
 #include "runtime/display/FrameScript.hpp"
+#include "runtime/services/DataFolder.hpp"
 #include "runtime/time/Clock.hpp"
 #include "runtime/time/Random.hpp"
 #include "runtime/time/Scheduler.hpp"
@@ -46,10 +47,15 @@ public:
     // Virtual time only: moves the clock forward, running everything that falls due on the way.
     void advance(double ms);
 
-    // The folder the game's relative data paths start from ("data/sound/..." lies under it).
-    // Ends with "/" unless empty (the working folder).
-    const std::string& applicationFolder() const { return applicationFolder_; }
+    // The folder the game's relative data paths start from ("data/sound/..." stands for the data
+    // folder's "sound/..."). Ends with "/" unless empty (the working folder).
+    const std::string& applicationFolder() const { return dataFolder_.applicationFolder(); }
+    // The data folder is "data" in `folder`.
     void setApplicationFolder(std::string folder);
+    // The data folder, under any name; the application folder is the one that holds it.
+    void setDataFolder(std::string folder);
+    // Where the game's data names lead (see DataFolder).
+    const DataFolder& dataFolder() const { return dataFolder_; }
 
     // Sound: silent playback on the clock until the backend installs a real device.
     SoundSystem& sound() { return *sound_; }
@@ -87,7 +93,7 @@ private:
     std::unique_ptr<Random> random_;
     EndOfTurn endOfTurn_;
     Runtime* previous_ = nullptr;
-    std::string applicationFolder_;
+    DataFolder dataFolder_;
     std::unique_ptr<NativeApp> native_;
     std::shared_ptr<AnimCache> animCache_;
     std::unique_ptr<SoundSystem> sound_;

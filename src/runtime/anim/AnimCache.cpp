@@ -2,6 +2,7 @@
 
 #include "runtime/anim/AnimReader.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/services/Files.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,9 @@ namespace runtime {
 std::shared_ptr<const AnimLibraryDef> readAnimFile(const std::string& path, const std::string& name) {
     namespace fs = std::filesystem;
     const auto fail = [&](const std::string& what) { throw Error("AnimLoader : " + name + " : " + what); };
+    if (const std::string why = Files::whyNotReachable(path); !why.empty()) fail(why);
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (!fs::exists(status)) fail("file not found");
     if (fs::is_directory(status)) fail("is a folder, not a file");
     if (!fs::is_regular_file(status)) fail("is not a regular file");
     const auto size = fs::file_size(path, ec);

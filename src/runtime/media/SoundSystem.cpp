@@ -2,6 +2,7 @@
 
 #include "runtime/core/Error.hpp"
 #include "runtime/media/Mp3File.hpp"
+#include "runtime/services/Files.hpp"
 #include "runtime/services/Path.hpp"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ double clampVolume(double volume) {
 }
 
 SoundSystem::SoundSystem(Scheduler& scheduler, std::string baseFolder)
-    : scheduler_(scheduler), baseFolder_(std::move(baseFolder)) {}
+    : scheduler_(scheduler), folder_(DataFolder::inApplicationFolder(std::move(baseFolder))) {}
 
 SoundSystem::~SoundSystem() {
     shutDown();
@@ -29,20 +30,23 @@ void SoundSystem::shutDown() {
 }
 
 std::string SoundSystem::resolve(const std::string& path) const {
-    if (Path::isAbsolute(path)) return Path::normalise(path);
-    return Path::join(baseFolder_, path);
+    return folder_.fileOf(path);
 }
 
 std::shared_ptr<Sound> SoundSystem::loadSound(const std::string& path) {
     Sound::Facts facts;
     facts.name = Path::normalise(path);
-    facts.file = resolve(path);
     std::string problem;
+    try {
+        facts.file = resolve(path);
+        problem = Files::whyNotReachable(facts.file);
+    } catch (const Error& refused) {
+        problem = refused.what();
+    }
     std::error_code error;
-    const auto status = std::filesystem::status(facts.file, error);
-    if (!std::filesystem::exists(status))
-        problem = "file not found";
-    else if (!std::filesystem::is_regular_file(status))
+    if (!problem.empty())
+        ; // said above
+    else if (!std::filesystem::is_regular_file(facts.file, error))
         problem = "not a file";
     else {
         facts.bytesTotal = std::filesystem::file_size(facts.file, error);

@@ -3,6 +3,7 @@
 #include "runtime/core/Lifetime.hpp"
 #include "runtime/media/Sound.hpp"
 #include "runtime/media/SoundChannel.hpp"
+#include "runtime/services/DataFolder.hpp"
 #include "runtime/time/Scheduler.hpp"
 
 #include <memory>
@@ -47,7 +48,10 @@ public:
     // Playbacks that have not ended (paused ones count).
     std::size_t activeCount() const { return active_.size(); }
 
-    const std::string& baseFolder() const { return baseFolder_; }
+    const std::string& baseFolder() const { return folder_.applicationFolder(); }
+    // Where sound names lead; by default "data/..." names the "data" folder in the base folder.
+    void setDataFolder(DataFolder folder) { folder_ = std::move(folder); }
+    // The file of a sound name, confined to the data folder; runtime::Error says why a name is refused.
     std::string resolve(const std::string& path) const;
     Scheduler& scheduler() const { return scheduler_; }
     const Lifetime& lifetime() const { return lifetime_; }
@@ -70,7 +74,7 @@ private:
     void volumeSet(const SoundChannel& channel);
 
     Scheduler& scheduler_;
-    std::string baseFolder_;
+    DataFolder folder_;
     double masterVolume_ = 1;
     SoundObserver* observer_ = nullptr;
     std::vector<std::shared_ptr<SoundChannel>> active_;

@@ -225,7 +225,8 @@ void Files::makeOwnerOnlyFolder(const std::string& path) {
 std::string Files::whyNotReachable(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) return "";
-    return systemReason(errno);
+    const int error = errno;
+    return error == ENOENT || error == ENOTDIR ? "file not found" : systemReason(error);
 }
 
 Files::FolderLock::FolderLock(const std::string& folder)

@@ -50,8 +50,8 @@ struct Files {
     // As makeFolders, and the last folder is left readable by its owner only (0700).
     static void makeOwnerOnlyFolder(const std::string& path);
 
-    // The system's reason why `path` cannot be used: "No such file or directory", "Permission denied",
-    // "Too many levels of symbolic links", ...; empty when it can be looked up.
+    // Why `path` cannot be looked up: "file not found", or the system's reason ("Permission denied",
+    // "Too many levels of symbolic links", ...); empty when it can.
     static std::string whyNotReachable(const std::string& path);
 
     // Holds an advisory exclusive lock on a folder for its lifetime (other processes that lock the same

@@ -55,26 +55,40 @@ std::string Path::normalise(std::string_view path) {
 std::string Path::join(std::string_view head, std::string_view tail) {
     while (!tail.empty() && isSeparator(tail.front()))
         tail.remove_prefix(1);
-    if (head.empty()) return normalise(tail);
+    const std::string inner = normalise(tail);
     std::string combined(head);
-    combined += '/';
-    combined += tail;
-    return normalise(combined);
+    while (combined.size() > 1 && combined.back() == '/')
+        combined.pop_back();
+    if (combined.empty()) return inner;
+    if (inner.empty()) return combined;
+    if (combined.back() != '/') combined += '/';
+    return combined + inner;
 }
 
+namespace {
+
+// A system path without its trailing slashes ("/" stays).
+std::string_view trimmed(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    return path;
+}
+
+} // namespace
+
 std::string Path::dirname(std::string_view path) {
-    const std::string n = normalise(path);
+    const std::string_view n = trimmed(path);
     const auto slash = n.rfind('/');
-    if (slash == std::string::npos) return "";
+    if (slash == std::string_view::npos) return "";
     if (slash == 0) return "/";
-    return n.substr(0, slash);
+    return std::string(n.substr(0, slash));
 }
 
 std::string Path::basename(std::string_view path) {
-    const std::string n = normalise(path);
+    const std::string_view n = trimmed(path);
     if (n == "/") return "";
     const auto slash = n.rfind('/');
-    return slash == std::string::npos ? n : n.substr(slash + 1);
+    return std::string(slash == std::string_view::npos ? n : n.substr(slash + 1));
 }
 
 std::string Path::extension(std::string_view path) {
@@ -94,7 +108,7 @@ std::string Path::resolveUnder(std::string_view base, std::string_view relative)
     const std::string inner = normalise(relative);
     if (inner == ".." || inner.starts_with("../"))
         throw Error("Path.resolveUnder: " + shown + " leads outside \"" + std::string(base) + "\"");
-    if (inner.empty()) return normalise(base);
+    if (inner.empty()) return std::string(base);
     return join(base, inner);
 }
 

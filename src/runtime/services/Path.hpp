@@ -5,19 +5,21 @@
 
 namespace runtime {
 
-// Lexical path helpers. Names may use "/" or "\" as separators (data names come with either);
-// every result uses "/". Nothing here touches the disk.
+// Lexical path helpers. Nothing here touches the disk. Two kinds of path meet here: the game's own data
+// names, which may use "/" or "\" as separators (they come with either), and folders of the system (from
+// the user, the environment, the system itself), which are kept as the system spells them: "\" is an
+// ordinary character there and ".." is left for the system to follow (through links).
 struct Path {
-    // "\" becomes "/", repeated separators and "." parts go, "a/../b" folds to "b"; leading ".." parts of a
-    // relative path stay. A leading "/" is kept, a trailing one dropped. The empty path stays empty.
+    // A game name: "\" becomes "/", repeated separators and "." parts go, "a/../b" folds to "b"; leading
+    // ".." parts of a relative name stay. A leading "/" is kept, a trailing one dropped. Empty stays empty.
     static std::string normalise(std::string_view path);
 
-    // `tail` is always taken relative to `head`, even when it starts with a separator.
+    // The game name `tail` (normalised, always taken as relative) in the system folder `head` (as it is).
     static std::string join(std::string_view head, std::string_view tail);
 
-    // "a/b/c.txt" → "a/b"; "c.txt" → ""; "/c" → "/".
+    // Of a system path: "a/b/c.txt" → "a/b"; "c.txt" → ""; "/c" → "/".
     static std::string dirname(std::string_view path);
-    // "a/b/c.txt" → "c.txt".
+    // Of a system path: "a/b/c.txt" → "c.txt".
     static std::string basename(std::string_view path);
     // Without the dot: "c.tar.gz" → "gz"; "noext", ".hidden" and "dot." → "".
     static std::string extension(std::string_view path);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace visualtest;
 
 namespace {
@@ -88,6 +90,22 @@ TEST_F(VisualReadiness, FileThatCannotBeReadNeverBecomesReady) {
         runtime::Error);
     vo->unload();
     EXPECT_EQ(log.entries.size(), 2u);
+}
+
+TEST_F(VisualReadiness, PicturesOutsideTheDataFolderAreRefused) {
+    // A readable picture outside the data folder, named through ".." and absolutely.
+    const auto outside = std::filesystem::temp_directory_path() / "tikolo-outside.png";
+    std::filesystem::copy_file(std::string(TIKOLO_FIXTURES_DIR) + "/game/visual/tiny.png", outside,
+                               std::filesystem::copy_options::overwrite_existing);
+    for (const std::string& name : {"../../../../../../../../../.." + outside.string(), outside.string()}) {
+        SCOPED_TRACE(name);
+        log.clear();
+        auto vo = VisualObject::make<RecordedVisual>(fileRecord(name, containerOnStage()), log);
+        settle();
+        EXPECT_EQ(log.entries, (Entries{"loadOutputObject", "outputObjectLoadError"}));
+        EXPECT_EQ(vo->content(), nullptr);
+    }
+    std::filesystem::remove(outside);
 }
 
 TEST_F(VisualReadiness, FailureWritesItsDebugLinesAroundTheEvent) {

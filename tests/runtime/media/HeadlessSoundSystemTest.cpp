@@ -68,13 +68,18 @@ TEST_F(HeadlessSound, FailuresComeOnALaterTurnNameTheFileAndPlayAsEmpty) {
     const auto scratch = std::filesystem::temp_directory_path() / "tikolo-sound-test";
     std::filesystem::create_directories(scratch / "common");
     std::ofstream(scratch / "notes.mp3") << "this is not an MP3 file, only words\n";
+    std::filesystem::remove(scratch / "loop.mp3");
+    std::filesystem::create_symlink("loop.mp3", scratch / "loop.mp3");
     HeadlessSoundSystem inScratch(rt.scheduler(), scratch.string());
 
     struct Case {
         std::string path, reason;
     };
     for (const Case& c : {Case{"missing.mp3", "file not found"}, Case{"common/", "not a file"},
-                          Case{"common\\", "not a file"}, Case{"notes.mp3", "not an MP3 file"}}) {
+                          Case{"common\\", "not a file"}, Case{"notes.mp3", "not an MP3 file"},
+                          Case{"loop.mp3", "Too many levels of symbolic links"},
+                          Case{"/etc/passwd", "absolute names are refused"},
+                          Case{"../../../../etc/passwd", "the name leads outside the data folder"}}) {
         SCOPED_TRACE(c.path);
         auto sound = inScratch.loadSound(c.path);
         std::string text;

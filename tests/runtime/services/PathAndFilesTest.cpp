@@ -1,6 +1,7 @@
 #include "ServiceTestSupport.hpp"
 
 #include "runtime/core/Error.hpp"
+#include "runtime/services/DataFolder.hpp"
 #include "runtime/services/Files.hpp"
 #include "runtime/services/Path.hpp"
 
@@ -28,17 +29,20 @@ TEST(Path, NormalisesBothSeparatorsAndDotParts) {
 }
 
 TEST(Path, JoinsAndSplits) {
-    EXPECT_EQ(Path::join("data\\sound", "common/acasa.mp3"), "data/sound/common/acasa.mp3");
+    EXPECT_EQ(Path::join("data/sound", "common\\acasa.mp3"), "data/sound/common/acasa.mp3");
     EXPECT_EQ(Path::join("data/", "\\help\\help_1_1.xml"), "data/help/help_1_1.xml")
         << "the tail stays relative";
     EXPECT_EQ(Path::join("", "/a"), "a");
     EXPECT_EQ(Path::join("/base", ""), "/base");
+    EXPECT_EQ(Path::join("/home/a\\b/link/..", "x\\y"), "/home/a\\b/link/../x/y")
+        << "a system folder is kept as it is spelled";
 
     struct Split {
         std::string path, dir, base, ext;
     };
     for (const auto& c : std::vector<Split>{{"a/b/c.txt", "a/b", "c.txt", "txt"},
-                                            {"a\\b\\c.tar.gz", "a/b", "c.tar.gz", "gz"},
+                                            {"a\\b/c.tar.gz", "a\\b", "c.tar.gz", "gz"},
+                                            {"/x/link/../y/", "/x/link/..", "y", ""},
                                             {"c.anim", "", "c.anim", "anim"},
                                             {"/c", "/", "c", ""},
                                             {"dir/.hidden", "dir", ".hidden", ""},
@@ -59,6 +63,34 @@ TEST(Path, ResolveUnderAcceptsNamesInsideTheBaseOnly) {
                                   "\\etc\\passwd", std::string("a\0b", 3)}) {
         SCOPED_TRACE(escaping);
         EXPECT_THROW(Path::resolveUnder("/data", escaping), Error);
+    }
+}
+
+TEST(DataFolder, GameNamesLeadIntoTheDataFolderWhateverItIsCalled) {
+    const struct {
+        DataFolder folder;
+        std::string name, file;
+    } cases[] = {
+        {DataFolder::at("/copy/tikolo-data/"), "data/sound/aparitie.mp3",
+         "/copy/tikolo-data/sound/aparitie.mp3"},
+        {DataFolder::at("/copy/tikolo-data"), "data\\graphics\\common\\x.anim",
+         "/copy/tikolo-data/graphics/common/x.anim"},
+        {DataFolder::at("link/../data"), "data/graphics", "link/../data/graphics"},
+        {DataFolder::at("/home/a\\b/data"), "data/x.mp3", "/home/a\\b/data/x.mp3"},
+        {DataFolder::inApplicationFolder("/opt/t"), "data/x.mp3", "/opt/t/data/x.mp3"},
+        {DataFolder::inApplicationFolder("/opt/t"), "/opt/t/data/x.mp3", "/opt/t/data/x.mp3"},
+        {DataFolder::at("/d/mine"), "data/a/../b.mp3", "/d/mine/b.mp3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.folder.fileOf(c.name), c.file) << c.name;
+    EXPECT_EQ(DataFolder::at("/copy/tikolo-data").folderOf(""), "/copy/");
+
+    const auto data = DataFolder::at("/copy/tikolo-data");
+    for (const std::string& refused :
+         std::vector<std::string>{"/etc/passwd", "../x.mp3", "data/../../x", "..\\..\\x", "",
+                                  std::string("data/a\0b", 8), "/copy-not/data/x"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THROW(data.fileOf(refused), Error);
     }
 }
 

@@ -51,13 +51,14 @@ struct App::Impl {
                   options.headless ? 1 : std::random_device{}()),
           trace(runtime.clock(), options.trace), rasters(std::make_shared<RasterCache>()),
           shots(std::make_shared<CairoCompositor>(rasters)) {
-        // The game's data paths ("data/sound/...") start from the folder that holds the data folder.
-        const std::string applicationFolder = std::filesystem::path(dataFolder).parent_path().string();
-        runtime.setApplicationFolder(applicationFolder);
+        // The game's data paths ("data/sound/...") lead into the data folder, whatever its name.
+        runtime.setDataFolder(dataFolder);
+        const std::string applicationFolder = runtime.applicationFolder();
         if (options.headless)
             runtime.setSound(std::make_unique<HeadlessSoundSystem>(runtime.scheduler(), applicationFolder));
         else
             runtime.setSound(SdlSoundSystem::open(runtime.scheduler(), applicationFolder));
+        runtime.sound().setDataFolder(runtime.dataFolder());
         runtime.sound().setObserver(&trace);
         runtime.native().setExitHandler([this](int code) { requestExit(code); });
         runtime.native().setScreenSize(options.hasSize() ? options.width : 800,

@@ -56,9 +56,8 @@ void DesktopWrapper::initialize(Scheduler& scheduler, std::function<void()> onRe
 }
 
 std::string DesktopWrapper::withTrailingSeparator(std::string folder) {
-    if (folder.empty()) return folder;
-    folder = Path::normalise(folder);
-    if (folder.back() != '/') folder += '/';
+    if (folder.empty() || folder.back() == '/') return folder;
+    folder += '/';
     return folder;
 }
 

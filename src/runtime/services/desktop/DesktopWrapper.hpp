@@ -81,6 +81,9 @@ public:
 private:
     void cancelReady();
     static std::string withTrailingSeparator(std::string folder);
+    // A path the game composed: its own part after one of the wrapper's folders takes the game's
+    // separators; the folder itself stays as the system spells it.
+    std::string localPath(std::string_view path) const;
 
     bool present_;
     DesktopWrapperOptions options_;

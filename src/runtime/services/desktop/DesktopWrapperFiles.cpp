@@ -13,13 +13,12 @@
 // missing or unreadable file as no data); what went wrong is told in a debug line.
 
 namespace runtime {
-namespace {
-
-std::string localPath(std::string_view path) {
+std::string DesktopWrapper::localPath(std::string_view path) const {
+    for (const std::string& folder : {applicationDataFolder(), applicationFolder(), temporaryFolder()})
+        if (!folder.empty() && path.starts_with(folder))
+            return Path::join(folder, path.substr(folder.size()));
     return Path::normalise(path);
 }
-
-} // namespace
 
 bool DesktopWrapper::fileExists(std::string_view path) const {
     return present_ && !path.empty() && Files::isRegularFile(localPath(path));

@@ -29,7 +29,7 @@ GraphicsFileLoader::~GraphicsFileLoader() {
 void GraphicsFileLoader::load(const std::string& folder, const std::string& fileName) {
     unload();
     auto& run = runtime::Runtime::current();
-    const std::string base = runtime::Path::join(run.applicationFolder(), runtime::Path::normalise(folder));
+    const std::string base = run.dataFolder().folderOf(folder);
     const std::string ext = lowerExtension(fileName);
     if (ext == "anim" || ext.empty()) {
         anim_ = std::make_shared<runtime::AnimLoader>(base, run.animCache());
@@ -38,9 +38,8 @@ void GraphicsFileLoader::load(const std::string& folder, const std::string& file
         anim_->load(fileName);
         return;
     }
-    const std::string path = runtime::Path::join(base, runtime::Path::normalise(fileName));
     scheduler_ = &run.scheduler();
-    pendingImage_ = scheduler_->callAfter(0, [this, path] { readImage(path); });
+    pendingImage_ = scheduler_->callAfter(0, [this, base, fileName] { readImage(base, fileName); });
 }
 
 void GraphicsFileLoader::cancelImage() {
@@ -76,17 +75,19 @@ void GraphicsFileLoader::onAnimError(runtime::Event& event) {
     dispatchEvent(forwarded);
 }
 
-void GraphicsFileLoader::readImage(const std::string& path) {
+void GraphicsFileLoader::readImage(const std::string& folder, const std::string& fileName) {
     pendingImage_ = 0;
     scheduler_ = nullptr;
     std::string failure;
-    const std::string extension = lowerExtension(path);
+    const std::string extension = lowerExtension(fileName);
     if (extension != "png" && extension != "jpg" && extension != "jpeg") {
-        failure = "GraphicsFileLoader : " + path + " : no decoder for this kind of image";
+        failure = "GraphicsFileLoader : " + fileName + " : no decoder for this kind of image";
     } else {
         try {
-            bitmap_ =
-                runtime::Bitmap::create(std::make_shared<const runtime::BitmapData>(runtime::readImageFile(path)));
+            // Confined to the folder as .anim names are.
+            const std::string path = runtime::Path::resolveUnder(folder, fileName);
+            bitmap_ = runtime::Bitmap::create(
+                std::make_shared<const runtime::BitmapData>(runtime::readImageFile(path)));
         } catch (const std::exception& e) {
             failure = e.what();
         }

@@ -38,7 +38,7 @@ public:
 private:
     void onAnimComplete(runtime::Event&);
     void onAnimError(runtime::Event& event);
-    void readImage(const std::string& path);
+    void readImage(const std::string& folder, const std::string& fileName);
     void cancelImage();
 
     std::shared_ptr<runtime::AnimLoader> anim_;
