@@ -1,6 +1,7 @@
 // The program: the platform shell, then the application object on its stage.
 #include "application/Main.hpp"
 #include "application/LoadingScreenLoader.hpp"
+#include "application/StartUpFailure.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
 #include "runtime/Runtime.hpp"
@@ -32,8 +33,14 @@ int runGame(runtime::App& app) {
         zobolegs::ApplicationServices services{
             shell.nativeApp(), wrapper, [&shell] { shell.requestExit(0); }, {}, {}};
         zobolegs::StartUpHooks hooks;
-        hooks.makeModuleLoader = [](std::function<void()> loaderCreated) {
-            return std::make_shared<zobolegs::LoadingScreenLoader>(std::move(loaderCreated));
+        hooks.makeModuleLoader = [&shell, &wrapper](std::function<void()> loaderCreated) {
+            return std::make_shared<zobolegs::LoadingScreenLoader>(
+                std::move(loaderCreated), [&shell, &wrapper](const std::string& file) {
+                    zobolegs::reportStartUpFailure("the loading screen's graphics " + file +
+                                                       " cannot be loaded (the line above says why)",
+                                                   wrapper,
+                                                   [&shell](int status) { shell.requestExit(status); });
+                });
         };
         shell.runtime().stage().addChild(zobolegs::Main::create(std::move(services), std::move(hooks)));
     });

@@ -25,5 +25,19 @@ for given in "$out/copies/tikolo-data" "$out/copies/tikolo-data/" "$out/link/../
   fi
 done
 
+# Without its loading screen's graphics, or with them damaged, the game says so and fails.
+cp -r "$data" "$out/copies/no-loading-screen"
+rm "$out/copies/no-loading-screen/graphics/common/zobo_loading.anim"
+cp -r "$data" "$out/copies/damaged-loading-screen"
+head -c 500 "$data/graphics/common/zobo_loading.anim" > "$out/copies/damaged-loading-screen/graphics/common/zobo_loading.anim"
+for broken in no-loading-screen damaged-loading-screen; do
+  status=0
+  timeout 60 "$program" --headless --script "$out/script.txt" --data "$out/copies/$broken" 2> "$out/err.txt" || status=$?
+  if [ "$status" -ne 1 ] || ! grep -q "The game cannot start: .*zobo_loading.anim" "$out/err.txt" ||
+     ! grep -q "AnimLoader : common/zobo_loading.anim : \|AnimReader : common/zobo_loading.anim : " "$out/err.txt"; then
+    echo "$broken: status $status, not 1 with the reason:"; cat "$out/err.txt"; failures=$((failures + 1))
+  fi
+done
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the data was found under every name"
+echo "the data was found under every name; a start without its first graphics failed saying why"
