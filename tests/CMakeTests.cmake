@@ -33,6 +33,10 @@ if(TARGET tikolo)
               ${TIKOLO_DATA_DIR} ${CMAKE_CURRENT_BINARY_DIR}/program_finds_data)
     set_tests_properties(program_finds_data_under_any_name PROPERTIES TIMEOUT 200)
   endif()
+  add_test(NAME program_starts_without_a_home_folder
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/no_home_test.sh $<TARGET_FILE:tikolo>
+            ${CMAKE_CURRENT_BINARY_DIR}/program_without_home)
+  set_tests_properties(program_starts_without_a_home_folder PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
   add_test(NAME program_refuses_starts_it_cannot_do
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/refused_start_test.sh $<TARGET_FILE:tikolo>
             ${CMAKE_CURRENT_BINARY_DIR}/program_refuses_starts)
