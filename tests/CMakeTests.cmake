@@ -33,6 +33,14 @@ if(TARGET tikolo)
               ${TIKOLO_DATA_DIR} ${CMAKE_CURRENT_BINARY_DIR}/program_finds_data)
     set_tests_properties(program_finds_data_under_any_name PROPERTIES TIMEOUT 200)
   endif()
+  # Random taps, drags and keys over every screen; the sanitizer build runs it with its checks on.
+  find_package(Python3 COMPONENTS Interpreter)
+  if(Python3_FOUND)
+    add_test(NAME monkey_soak
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/soak/monkey_soak.py $<TARGET_FILE:tikolo>
+              ${CMAKE_CURRENT_BINARY_DIR}/monkey_soak --steps 3000)
+    set_tests_properties(monkey_soak PROPERTIES TIMEOUT 600)
+  endif()
   add_test(NAME program_starts_without_a_home_folder
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/no_home_test.sh $<TARGET_FILE:tikolo>
             ${CMAKE_CURRENT_BINARY_DIR}/program_without_home)

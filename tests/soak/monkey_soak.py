@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""The monkey soak: random taps, drags, keys and typing over every screen of the game, thousands of
+steps over minutes of virtual time, run by the real program headless. It passes when every run ends
+with status 0 and the trace's "exit 0", no line of the program's output tells of an error or a
+sanitizer report, and memory stays flat: the run with all the steps peaks no higher than one with a
+quarter of them, give or take a small allowance.
+
+    monkey_soak.py PROGRAM OUT_FOLDER [--steps N] [--seed S] [--screens FILE]
+"""
+import argparse
+import os
+import random
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Keys a child may press. BACK, MENU and END leave the game on phones and are left out: they would
+# end the soak, not test it.
+KEYS = ["ENTER", "ESCAPE", "SPACE", "BACKSPACE", "TAB", "LEFT", "RIGHT", "UP", "DOWN", "HOME",
+        "DELETE", "SEARCH", "a", "Z", "7", "F1", "F5", "F12"]
+WORDS = ["ceas", "Ana are mere", "ora 3", "şapte şi jumătate", "12:45", "!?"]
+ERROR_LINE = re.compile(r"error|exception|sanitizer|abort|terminate|cannot|failed|leak", re.IGNORECASE)
+# Above the short run's peak, what the long run may add: allocator slack, not a growing heap.
+ALLOWED_GROWTH_KIB = 16 * 1024
+WIDTH, HEIGHT = 800, 600
+
+
+def screens(path):
+    with open(path, encoding="utf-8") as listing:
+        for line in listing:
+            line = line.strip()
+            if line and not line.startswith("#"):
+                yield None if line == "-" else line
+
+
+def point(rng):
+    # Mostly on the stage, now and then just off its edges.
+    return rng.uniform(-20, WIDTH + 20), rng.uniform(-20, HEIGHT + 20)
+
+
+def script(rng, steps):
+    lines = ["wait 2000"]  # the screen arrives
+    for _ in range(steps):
+        kind = rng.random()
+        if kind < 0.35:
+            x, y = point(rng)
+            lines.append(f"click {x:.1f} {y:.1f}")
+        elif kind < 0.6:
+            x, y = point(rng)
+            lines.append(f"press {x:.1f} {y:.1f}")
+            for _ in range(rng.randint(1, 6)):
+                x, y = point(rng)
+                lines.append(f"move {x:.1f} {y:.1f}")
+                lines.append(f"wait {rng.randint(5, 60)}")
+            lines.append(f"release {x:.1f} {y:.1f}")
+        elif kind < 0.75:
+            x, y = point(rng)
+            lines.append(f"move {x:.1f} {y:.1f}")
+        elif kind < 0.92:
+            lines.append(f"key {rng.choice(KEYS)}")
+        else:
+            lines.append(f"type {rng.choice(WORDS)}")
+        lines.append(f"wait {rng.randint(10, 300)}")
+    lines.append("quit")
+    return "\n".join(lines) + "\n"
+
+
+def run(program, out, name, module, text):
+    script_file = os.path.join(out, name + ".script")
+    trace_file = os.path.join(out, name + ".trace")
+    with open(script_file, "w", encoding="utf-8") as f:
+        f.write(text)
+    command = [program, "--headless", "--script", script_file, "--trace", trace_file]
+    if module:
+        command += ["--module", module]
+    with open(os.path.join(out, name + ".err"), "w+", encoding="utf-8", errors="replace") as err:
+        child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=err, cwd=out)
+        _, status, usage = os.wait4(child.pid, 0)
+        err.seek(0)
+        output = err.read()
+    code = os.waitstatus_to_exitcode(status)
+    problems = []
+    if code != 0:
+        problems.append(f"ended with status {code}")
+    trace = open(trace_file, encoding="utf-8").read() if os.path.exists(trace_file) else ""
+    if not trace.rstrip().endswith("exit 0"):
+        problems.append("the trace does not end with exit 0")
+    problems += [f"says: {line}" for line in output.splitlines() if ERROR_LINE.search(line)][:10]
+    return problems, usage.ru_maxrss
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("out")
+    parser.add_argument("--steps", type=int, default=int(os.environ.get("TIKOLO_SOAK_STEPS", "2000")))
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--screens", default=os.path.join(HERE, "screens.txt"))
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    os.makedirs(args.out, exist_ok=True)
+
+    failures = []
+    for index, module in enumerate(screens(args.screens)):
+        label = module or "start"
+        rng = random.Random(f"{args.seed}/{label}")
+        full = script(rng, args.steps)
+        quarter = script(rng, max(1, args.steps // 4))
+        problems, short_peak = run(args.program, args.out, f"{index}-quarter", module, quarter)
+        more, long_peak = run(args.program, args.out, f"{index}-full", module, full)
+        problems += more
+        if long_peak > short_peak + ALLOWED_GROWTH_KIB:
+            problems.append(f"memory grows: {short_peak} KiB after {args.steps // 4} steps, "
+                            f"{long_peak} KiB after {args.steps}")
+        print(f"{label}: {args.steps} steps, peak {short_peak} / {long_peak} KiB"
+              + ("" if not problems else ": FAILED"))
+        failures += [f"{label}: {p}" for p in problems]
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
