@@ -37,7 +37,56 @@ std::optional<int> waitFor(pid_t pid) {
     return WEXITSTATUS(status);
 }
 
+// A status known from the start: a program that was run to its end.
+class EndedProcess final : public RunningProcess {
+public:
+    explicit EndedProcess(std::optional<int> status) : status_(status) {}
+    std::optional<std::optional<int>> poll() override { return status_; }
+
+private:
+    std::optional<int> status_;
+};
+
+class ChildProcess final : public RunningProcess {
+public:
+    explicit ChildProcess(pid_t pid) : pid_(pid) {}
+    ~ChildProcess() override {
+        if (!ended_) std::thread([pid = pid_] { waitFor(pid); }).detach();
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    std::optional<std::optional<int>> poll() override {
+        if (ended_) return status_;
+        int status = 0;
+        pid_t answer;
+        while ((answer = ::waitpid(pid_, &status, WNOHANG)) < 0 && errno == EINTR) {
+        }
+        if (answer == 0) return std::nullopt; // still running
+        ended_ = true;
+        if (answer > 0 && WIFEXITED(status)) status_ = WEXITSTATUS(status);
+        return status_;
+    }
+
+private:
+    pid_t pid_;
+    bool ended_ = false;
+    std::optional<int> status_;
+};
+
 } // namespace
+
+std::unique_ptr<RunningProcess> ProcessSpawner::startWatched(const std::vector<std::string>& argv) {
+    const auto status = run(argv);
+    if (!status) return nullptr;
+    return std::make_unique<EndedProcess>(status);
+}
+
+std::unique_ptr<RunningProcess> SystemProcessSpawner::startWatched(const std::vector<std::string>& argv) {
+    const auto pid = spawn(argv);
+    if (!pid) return nullptr;
+    return std::make_unique<ChildProcess>(*pid);
+}
 
 bool SystemProcessSpawner::start(const std::vector<std::string>& argv) {
     const auto pid = spawn(argv);

@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 using namespace zobolegs;
 using ::testing::ElementsAre;
@@ -39,7 +42,7 @@ public:
     void addPage(const runtime::DisplayObject& clip, const runtime::Rect& area) override {
         job_.addPage(clip, area);
     }
-    void send() override { job_.send(); }
+    void send(std::function<void(const std::string& failure)> done) override { job_.send(std::move(done)); }
 
 private:
     ClipPrintJob& job_;
@@ -77,6 +80,7 @@ TEST_F(ClipPrintPdfJobTest, AnUnturnedClipPrintsCentredAcrossThePage) {
     const auto pdf = job(spawner);
     const auto print = listenTo(ClipPrint::create(tall, std::make_unique<LentJob>(*pdf)));
     print->startPrint();
+    run.advance(1);
     EXPECT_THAT(events, ElementsAre("prepareForPageFit", "pageFitDone", "printFinished"));
 
     const runtime::BitmapData& page = *pdf->pageImage();
@@ -98,6 +102,7 @@ TEST_F(ClipPrintPdfJobTest, ATurnedClipPrintsCentredDownThePage) {
     const auto wide = clip(800, 600);
     const auto pdf = job(std::make_shared<RecordingSpawner>(0));
     ClipPrint::create(wide, std::make_unique<LentJob>(*pdf))->startPrint();
+    run.advance(1);
 
     const runtime::BitmapData& page = *pdf->pageImage();
     const auto [left, right] = redSpan(page, true, page.height / 2);
@@ -113,11 +118,42 @@ TEST_F(ClipPrintPdfJobTest, WhereNoPrinterTakesTheJobThePrintFailsAndSaysSo) {
         const auto print =
             listenTo(ClipPrint::create(clip(200, 100), job(std::make_shared<RecordingSpawner>(status))));
         print->startPrint();
+        run.advance(1);
         EXPECT_THAT(events, ElementsAre("prepareForPageFit", "pageFitDone", "printError"));
     }
     EXPECT_TRUE(debug.any("no printer took the job"));
     EXPECT_TRUE(debug.any("the print command lp is missing"));
     EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
+}
+
+TEST_F(ClipPrintPdfJobTest, ASlowPrintCommandDoesNotHoldTheGame) {
+    // An lp that takes two seconds to queue the job.
+    const std::string bin = temp / "bin";
+    std::filesystem::create_directory(bin);
+    TempFolder::write(bin + "/lp", "#!/bin/sh\nsleep 2\nexit 0\n");
+    std::filesystem::permissions(bin + "/lp", std::filesystem::perms::owner_all);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+
+    ClipPrintPdfOptions options;
+    options.dotsPerInch = 72;
+    options.folder = temp / "pages";
+    std::filesystem::create_directory(options.folder);
+    const auto print = listenTo(ClipPrint::create(
+        clip(200, 100),
+        std::make_unique<ClipPrintPdfJob>(options, std::make_shared<runtime::SystemProcessSpawner>())));
+    const auto started = std::chrono::steady_clock::now();
+    print->startPrint();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
+    EXPECT_THAT(events, ElementsAre("prepareForPageFit", "pageFitDone"));
+
+    while (events.size() < 3 && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+        run.advance(50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_THAT(events, ElementsAre("prepareForPageFit", "pageFitDone", "printFinished"));
+    EXPECT_TRUE(std::filesystem::is_empty(options.folder)) << "the page's file is removed once lp is done";
 }
 
 } // namespace

@@ -23,6 +23,8 @@ TEST_F(ClipPrintTest, AWideClipOnAPortraitPageIsTurnedPrintedAndPutBack) {
         job.frameOnClip = print->frame() != nullptr && print->frame()->parent() == wide.get();
     });
     print->startPrint();
+    EXPECT_THAT(events, ElementsAre("prepareForPageFit", "pageFitDone")) << "the answer comes later";
+    run.advance(1);
 
     EXPECT_THAT(events, ElementsAre("prepareForPageFit", "pageFitDone", "printFinished"));
     EXPECT_EQ(print->turnApplied(), 90);
@@ -61,6 +63,7 @@ TEST_F(ClipPrintTest, AFailedSendReportsAnErrorAfterTheFitAndRestoresTheClip) {
     const auto print = listenTo(
         ClipPrint::create(square, std::make_unique<FakePrintJob>(job, Orientation::Landscape, true, true)));
     print->startPrint();
+    run.advance(1);
     EXPECT_THAT(events, ElementsAre("prepareForPageFit", "pageFitDone", "printError"));
     EXPECT_EQ(print->turnApplied(), 90) << "a square clip turns on a landscape page";
     EXPECT_DOUBLE_EQ(square->rotation(), 10);
@@ -87,6 +90,7 @@ TEST_F(ClipPrintTest, AClipOffTheStageIsComposedOnceItArrives) {
     EXPECT_THAT(events, ElementsAre("prepareForPageFit"));
     EXPECT_EQ(print->turnApplied(), 0);
     run.stage().addChild(tall);
+    run.advance(1);
     EXPECT_THAT(events, ElementsAre("prepareForPageFit", "pageFitDone", "printFinished"));
     EXPECT_NEAR(job.area.width * job.scaleX, 595, 1e-6);
     EXPECT_NEAR(job.area.height * job.scaleX, 842, 1e-6);
@@ -99,7 +103,11 @@ TEST_F(ClipPrintTest, AListenerThatDropsThePrintDoesNotCutItShort) {
     FakePrintJob::Record job;
     auto print = ClipPrint::create(wide, std::make_unique<FakePrintJob>(job, Orientation::Landscape));
     print->addEventListener(ClipPrint::PAGE_FIT_DONE, [&](runtime::Event&) { print.reset(); });
+    bool finished = false;
+    print->addEventListener(ClipPrint::PRINT_FINISHED, [&](runtime::Event&) { finished = true; });
     print->startPrint();
+    run.advance(1);
+    EXPECT_TRUE(finished);
     EXPECT_TRUE(job.sent);
     EXPECT_DOUBLE_EQ(wide->scaleX(), 1);
 }

@@ -41,9 +41,11 @@ public:
         record_.scaleX = clip.scaleX();
         record_.scaleY = clip.scaleY();
     }
-    void send() override {
-        if (sendFails_) throw runtime::Error("the printer is on fire");
+    // Answers on the next turn, as a print system does.
+    void send(std::function<void(const std::string& failure)> done) override {
         record_.sent = true;
+        runtime::Runtime::current().scheduler().callAfter(
+            0, [done = std::move(done), fails = sendFails_] { done(fails ? "the printer is on fire" : ""); });
     }
 
 private:

@@ -103,16 +103,24 @@ void ClipPrint::composePage() {
         dispatchEvent(PAGE_FIT_DONE);
         removeFrame();
         job_->addPage(*clip_, printArea_);
-        job_->send();
         restore();
-        job_.reset();
+        // The job answers on a later turn; the pending answer holds this print until then.
+        job_->send([self = std::static_pointer_cast<ClipPrint>(self)](const std::string& failure) {
+            self->sent(failure);
+        });
     } catch (const std::exception& error) {
         restore();
         job_.reset();
         fail(error.what());
-        return;
     }
-    dispatchEvent(PRINT_FINISHED);
+}
+
+void ClipPrint::sent(const std::string& failure) {
+    job_.reset();
+    if (failure.empty())
+        dispatchEvent(PRINT_FINISHED);
+    else
+        fail(failure);
 }
 
 void ClipPrint::restore() {

@@ -18,8 +18,9 @@ namespace zobolegs {
 // bitmap and puts it back as it was (rotation and scale).
 //
 // Events, in order: "prepareForPageFit", then "printCancelled" (no job), or "pageFitDone" and then
-// "printFinished" or "printError" (composing or sending failed), or "printError" at once when there is
-// no clip or the fit fails. The page is composed once the clip is on the stage.
+// "printFinished" or "printError" (composing or sending failed) once the print system has answered, on a
+// later turn, or "printError" at once when there is no clip or the fit fails. The page is composed once
+// the clip is on the stage; the clip is put back as soon as its page is drawn.
 class ClipPrint : public runtime::EventDispatcher {
 public:
     static inline const std::string PREPARE_FOR_PAGE_FIT = "prepareForPageFit";
@@ -48,6 +49,7 @@ protected:
 private:
     void prepare();
     void composePage();
+    void sent(const std::string& failure);
     void restore();
     void removeFrame();
     void fail(const std::string& why);

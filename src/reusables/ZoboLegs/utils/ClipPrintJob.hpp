@@ -3,6 +3,9 @@
 #include "reusables/ZoboLegs/utils/ClipPrintPageFit.hpp"
 #include "runtime/display/DisplayObject.hpp"
 
+#include <functional>
+#include <string>
+
 namespace zobolegs {
 
 // One print job of the platform, as ClipPrint uses it: the print dialog, the page it settles on, one
@@ -21,8 +24,10 @@ public:
     // `printArea` (in the clip's own coordinates) from the page's top-left corner, drawn as a bitmap.
     // Raises runtime::Error when the page cannot be made.
     virtual void addPage(const runtime::DisplayObject& clip, const runtime::Rect& printArea) = 0;
-    // Raises runtime::Error when the job does not reach a printer.
-    virtual void send() = 0;
+    // Hands the job on and returns at once; `done` hears on a later turn (never inside this call) with
+    // an empty text when the job reached a printer, else with what went wrong. Ending the job before
+    // then stops listening.
+    virtual void send(std::function<void(const std::string& failure)> done) = 0;
 };
 
 } // namespace zobolegs

@@ -1,5 +1,6 @@
 #include "reusables/ZoboLegs/utils/ClipPrintPdfJob.hpp"
 
+#include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/render/CairoCompositor.hpp"
@@ -102,13 +103,17 @@ void ClipPrintPdfJob::addPage(const runtime::DisplayObject& clip, const runtime:
     pageWritten_ = true;
 }
 
-void ClipPrintPdfJob::send() {
+void ClipPrintPdfJob::send(std::function<void(const std::string& failure)> done) {
     if (!pageWritten_) throw runtime::Error("ClipPrint : the job has no page.");
-    const runtime::PrintResult result = runtime::printPdfFile(pdfPath_, *spawner_);
-    removeFile();
-    if (result != runtime::PrintResult::Sent)
-        throw runtime::Error(std::string("ClipPrint : the page was not printed: ") +
-                             runtime::describe(result));
+    // The submission is this job's: ending the job ends the wait, so `this` is there when it answers.
+    submission_ = runtime::submitPdfFile(
+        pdfPath_, *spawner_, runtime::Runtime::current().scheduler(),
+        [this, done = std::move(done)](runtime::PrintResult result) {
+            removeFile();
+            done(result == runtime::PrintResult::Sent
+                     ? std::string()
+                     : std::string("ClipPrint : the page was not printed: ") + runtime::describe(result));
+        });
 }
 
 void ClipPrintPdfJob::removeFile() {

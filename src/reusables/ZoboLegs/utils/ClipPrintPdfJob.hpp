@@ -2,6 +2,7 @@
 
 #include "reusables/ZoboLegs/utils/ClipPrintJob.hpp"
 #include "runtime/display/Bitmap.hpp"
+#include "runtime/services/Printing.hpp"
 #include "runtime/services/ProcessSpawner.hpp"
 
 #include <memory>
@@ -22,8 +23,9 @@ struct ClipPrintPdfOptions {
 
 // The print job on Linux: there is no dialog, the page is the options' paper (the print system scales
 // to the printer's own); the page is drawn into a bitmap, put into a one-page PDF file and handed to
-// the print system with `lp` (runtime::printPdfFile). Where no printer takes it, the job fails and the
-// debug output says why. The PDF file is removed once the job is sent or has failed.
+// the print system with `lp` (runtime::submitPdfFile), whose answer is awaited on later turns. Where no
+// printer takes it, the job fails and the debug output says why. The PDF file is removed once the job
+// is sent or has failed.
 class ClipPrintPdfJob final : public ClipPrintJob {
 public:
     explicit ClipPrintPdfJob(ClipPrintPdfOptions options = {},
@@ -35,7 +37,7 @@ public:
     double pageHeight() const override;
     ClipPrintPageFit::Orientation orientation() const override { return options_.orientation; }
     void addPage(const runtime::DisplayObject& clip, const runtime::Rect& printArea) override;
-    void send() override;
+    void send(std::function<void(const std::string& failure)> done) override;
 
     // The bitmap of the page last added (tests, previews).
     const runtime::BitmapDataPtr& pageImage() const { return pageImage_; }
@@ -47,6 +49,7 @@ private:
 
     ClipPrintPdfOptions options_;
     std::shared_ptr<runtime::ProcessSpawner> spawner_;
+    std::unique_ptr<runtime::PrintSubmission> submission_;
     runtime::BitmapDataPtr pageImage_;
     std::string pdfPath_;
     bool pageWritten_ = false;
