@@ -10,7 +10,6 @@
 #include <cmath>
 #include <fcntl.h>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,29 +18,19 @@ using namespace runtime;
 
 namespace {
 
-// Uses up the process's file descriptors while it lives, so that no file can be opened.
-class NoFreeDescriptors {
-public:
-    NoFreeDescriptors() {
-        ::getrlimit(RLIMIT_NOFILE, &saved_);
-        rlimit low = saved_;
-        low.rlim_cur = std::min<rlim_t>(saved_.rlim_cur, 256);
-        ::setrlimit(RLIMIT_NOFILE, &low);
-        for (int fd; (fd = ::dup(0)) >= 0;)
-            held_.push_back(fd);
+// Runs `body` where the files of this user cannot be read: as another user when running as root (who
+// may read anything), else as this one. Its result is the body's.
+bool withoutReadPermission(const std::function<bool()>& body) {
+    if (::geteuid() != 0) return body();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        ::_exit(body() ? 0 : 1);
     }
-    ~NoFreeDescriptors() {
-        for (const int fd : held_)
-            ::close(fd);
-        ::setrlimit(RLIMIT_NOFILE, &saved_);
-    }
-    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
-    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
-
-private:
-    rlimit saved_{};
-    std::vector<int> held_;
-};
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 unsigned permissionsOf(const std::string& path) {
     struct stat info {};
@@ -160,24 +149,32 @@ TEST_F(KeyValueStoreTest, ADamagedRecordOpensEmptyAndTheDamagedFileIsKeptAside) 
 }
 
 TEST_F(KeyValueStoreTest, ARecordThatCannotBeReadIsNeverOverwritten) {
+    // No permission: the record and its folder are open to all but the record cannot be read.
     Files::makeFolders(folder);
     const std::string file = folder + "/topPunctaj.json";
     const std::string kept = "{\"counter\":41,\"punctaj\":99}";
     TempFolder::write(file, kept);
-
-    KeyValueStore store(folder);
-    std::shared_ptr<KeyValueRecord> record;
-    {
-        const NoFreeDescriptors exhausted;
-        record = store.open("topPunctaj");
-    }
-    EXPECT_TRUE(debug.any("\"topPunctaj\" cannot be read"));
-    record->setNumber("counter", record->getNumber("counter").value_or(0) + 1);
-    EXPECT_FALSE(record->flush());
-    EXPECT_TRUE(debug.any("not written"));
-    record.reset();
+    ::chmod(temp.path().c_str(), 0711);
+    ::chmod(folder.c_str(), 0777);
+    ::chmod(file.c_str(), 0);
+    const bool refused = withoutReadPermission([&] {
+        const DebugLines lines;
+        const auto record = KeyValueStore(folder).open("topPunctaj");
+        record->setNumber("counter", record->getNumber("counter").value_or(0) + 1);
+        return lines.any("\"topPunctaj\" cannot be read") && !record->flush() && lines.any("not written");
+    });
+    EXPECT_TRUE(refused);
+    ::chmod(file.c_str(), 0600);
     EXPECT_EQ(TempFolder::read(file), kept) << "the record is left exactly as it was";
     EXPECT_FALSE(Files::exists(file + ".corrupt"));
+
+    // An I/O error: the record stays what it was (here a link to a file that fails every read).
+    const std::string failing = folder + "/io.json";
+    std::filesystem::create_symlink("/proc/self/mem", failing);
+    const auto record = KeyValueStore(folder).open("io");
+    record->setNumber("counter", 1);
+    EXPECT_TRUE(debug.any("\"io\" cannot be read"));
+    EXPECT_TRUE(std::filesystem::is_symlink(failing));
 
     // Readable again, a fresh open works as before.
     const auto again = KeyValueStore(folder).open("topPunctaj");
