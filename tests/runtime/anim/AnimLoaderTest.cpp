@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,21 @@ TEST_F(AnimLoaderTest, FailuresArriveLaterAsIoErrorNamingTheFile) {
         ASSERT_FALSE(log_.empty());
         EXPECT_EQ(log_.back(), loader.errorMessage()) << "failures go to the debug output";
     }
+}
+
+TEST_F(AnimLoaderTest, AFileThatCannotBeReachedSaysTheSystemsReason) {
+    const auto scratch = std::filesystem::temp_directory_path() / "tikolo-anim-reach";
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    std::filesystem::create_symlink("loop.anim", scratch / "loop.anim");
+    AnimLoader loader(scratch.string());
+    Heard heard;
+    heard.listen(loader);
+    loader.load("loop.anim");
+    nextTurn();
+    EXPECT_EQ(heard.events, std::vector<std::string>{
+                                "ioError: AnimLoader : loop.anim : Too many levels of symbolic links"});
+    std::filesystem::remove_all(scratch);
 }
 
 TEST_F(AnimLoaderTest, UnloadBeforeCompletionSendsNothing) {
