@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -21,7 +22,10 @@ int runGame(runtime::App& app) {
     const auto presence = Defaults::COMPILE_TYPE == zobolegs::CompileType::DESKTOP_WRAPPER
                               ? runtime::DesktopWrapper::Presence::Present
                               : runtime::DesktopWrapper::Presence::Absent;
-    runtime::DesktopWrapper wrapper(presence);
+    // The wrapper's folder is the one that holds the data folder, as it is for the runtime.
+    runtime::DesktopWrapperOptions folders;
+    folders.applicationFolder = app.runtime().applicationFolder();
+    runtime::DesktopWrapper wrapper(presence, std::move(folders));
     // The wrapper's exit ends the event loop, so everything it launched is stopped on the way out.
     wrapper.setExitHandler([&app] { app.requestExit(0); });
     return app.run([&](runtime::App& shell) {
