@@ -4,7 +4,6 @@
 #include "runtime/core/Log.hpp"
 #include "runtime/services/Files.hpp"
 #include "runtime/services/KeyValueRecordFormat.hpp"
-#include "runtime/services/Path.hpp"
 #include "runtime/services/Printable.hpp"
 #include "runtime/services/XdgFolders.hpp"
 
