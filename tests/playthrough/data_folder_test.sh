@@ -7,6 +7,9 @@ data=$2
 out=$3
 rm -rf "$out"
 mkdir -p "$out/copies" "$out/elsewhere/inner"
+# A runtime folder of its own: games other tests or users run here are not taken for a first instance.
+export XDG_RUNTIME_DIR="$out/runtime"
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 cp -r "$data" "$out/copies/tikolo-data"
 # link/../data is the data beside the link's target, not a "data" beside the link
 cp -r "$data" "$out/elsewhere/data"

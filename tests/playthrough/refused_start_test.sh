@@ -6,6 +6,9 @@ program=$1
 out=$2
 rm -rf "$out"
 mkdir -p "$out/a-folder"
+# A runtime folder of its own: games other tests or users run here are not taken for a first instance.
+export XDG_RUNTIME_DIR="$out/runtime"
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 failures=0
 
 printf 'wait 100\nquit\n' > "$out/script.txt"

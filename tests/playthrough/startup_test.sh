@@ -5,6 +5,9 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
+# A runtime folder of its own: games other tests or users run here are not taken for a first instance.
+export XDG_RUNTIME_DIR="$out/runtime"
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 rm -f "$out"/*.png "$out/trace.txt"
 
 cat > "$out/script.txt" <<SCRIPT

@@ -75,7 +75,11 @@ def run(program, out, name, module, text):
     if module:
         command += ["--module", module]
     with open(os.path.join(out, name + ".err"), "w+", encoding="utf-8", errors="replace") as err:
-        child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=err, cwd=out)
+        # A runtime folder of its own: games other tests or users run are not taken for a first instance.
+        runtime_folder = os.path.join(out, "runtime")
+        os.makedirs(runtime_folder, mode=0o700, exist_ok=True)
+        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime_folder)
+        child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=err, cwd=out, env=environment)
         _, status, usage = os.wait4(child.pid, 0)
         err.seek(0)
         output = err.read()
