@@ -235,6 +235,8 @@ Files::FolderLock::FolderLock(const std::string& folder)
     while (::flock(fd_, LOCK_EX) != 0) {
         if (errno == EINTR) continue;
         const int error = errno;
+        // A file system without locks (some network ones): writing unlocked beats never writing.
+        if (error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP) return;
         ::close(fd_);
         throw Error("Files.FolderLock: cannot lock " + quoted(folder) + ": " + systemReason(error));
     }

@@ -55,7 +55,8 @@ struct Files {
     static std::string whyNotReachable(const std::string& path);
 
     // Holds an advisory exclusive lock on a folder for its lifetime (other processes that lock the same
-    // folder wait). Raises runtime::Error when the folder cannot be opened or locked.
+    // folder wait). Raises runtime::Error when the folder cannot be opened or locked; on a file system
+    // without locks it holds none.
     class FolderLock {
     public:
         explicit FolderLock(const std::string& folder);
