@@ -103,6 +103,7 @@ def main():
     parser.add_argument("--screens", default=os.path.join(HERE, "screens.txt"))
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
+    args.out = os.path.abspath(args.out)
     os.makedirs(args.out, exist_ok=True)
 
     failures = []
