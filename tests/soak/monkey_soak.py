@@ -2,8 +2,8 @@
 """The monkey soak: random taps, drags, keys and typing over every screen of the game, thousands of
 steps over minutes of virtual time, run by the real program headless. It passes when every run ends
 with status 0 and the trace's "exit 0", no line of the program's output tells of an error or a
-sanitizer report, and memory stays flat: the run with all the steps peaks no higher than one with a
-quarter of them, give or take a small allowance.
+sanitizer report, and memory stays flat: the run that plays all the steps peaks no higher than one that
+quits after a quarter of them, give or take a small allowance.
 
     monkey_soak.py PROGRAM OUT_FOLDER [--steps N] [--seed S] [--screens FILE]
 """
@@ -39,9 +39,13 @@ def point(rng):
     return rng.uniform(-20, WIDTH + 20), rng.uniform(-20, HEIGHT + 20)
 
 
-def script(rng, steps):
+def script(rng, steps, quit_after):
+    """The script of `steps` random steps that quits after `quit_after` of them. The steps after the quit
+    are read but never played, so that runs that quit early hold the same script as those that do not."""
     lines = ["wait 2000"]  # the screen arrives
-    for _ in range(steps):
+    for step in range(steps):
+        if step == quit_after:
+            lines.append("quit")
         kind = rng.random()
         if kind < 0.35:
             x, y = point(rng)
@@ -79,6 +83,10 @@ def run(program, out, name, module, text):
         runtime_folder = os.path.join(out, "runtime")
         os.makedirs(runtime_folder, mode=0o700, exist_ok=True)
         environment = dict(os.environ, XDG_RUNTIME_DIR=runtime_folder)
+        # Freed memory the address sanitizer holds back to catch late uses would pass for growth: a
+        # small hold keeps the check meaningful under the sanitizer.
+        environment["ASAN_OPTIONS"] = ":".join(
+            option for option in (os.environ.get("ASAN_OPTIONS", ""), "quarantine_size_mb=16") if option)
         child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=err, cwd=out, env=environment)
         _, status, usage = os.wait4(child.pid, 0)
         err.seek(0)
@@ -110,8 +118,9 @@ def main():
     for index, module in enumerate(screens(args.screens)):
         label = module or "start"
         rng = random.Random(f"{args.seed}/{label}")
-        full = script(rng, args.steps)
-        quarter = script(rng, max(1, args.steps // 4))
+        seed = rng.random()
+        full = script(random.Random(seed), args.steps, args.steps)
+        quarter = script(random.Random(seed), args.steps, args.steps // 4)
         problems, short_peak = run(args.program, args.out, f"{index}-quarter", module, quarter)
         more, long_peak = run(args.program, args.out, f"{index}-full", module, full)
         problems += more
