@@ -65,8 +65,9 @@ def bob(symbol, frames, lift=3, name=None):
 
 
 # 1 speaking: the mouth moves, one hand talks along.
-TALK = ["talk", "open", "talk", "smile", "talk", "open", "open", "talk", "smile", "talk", "talk", "open", "talk",
-        "smile", "smile", "talk"]
+# Each shape is held for two to three frames: about nine changes a second, the pace of syllables.
+TALK = ["talk", "talk", "open", "open", "open", "talk", "talk", "smile", "smile", "talk", "talk", "talk", "open",
+        "open", "smile", "smile"]
 clip("ZoboSpeakingBody",
      Z.body_parts(shadow=False, arm_keys_r=[(1, {"rotation": -25, "tween": True, "ease": "quadInOut"}),
                                             (8, {"rotation": -55, "tween": True, "ease": "quadInOut"}),
@@ -125,11 +126,12 @@ clip("ZoboTimeUp", [
     {"symbol": "ring_lines", "x": 102, "y": -76, "scale": 1.15, "frames": "6-10"},
 ], frames=10)
 
-# 6, 7 end options: Zobo points at two big buttons. "gura" is his mouth (frame 1 closed; frames 2-9
-# a talking loop the labels play while they speak).
+# 6, 7 end options: Zobo points at two big buttons. "gura" is his mouth (frame 1 "stop": closed; frames
+# 2-9 "play": a talking loop the labels play while they speak; a mouth that follows the sentence's
+# loudness shows frame 2 half open and frame 3 open).
 clip("ZoboMouth", [{"symbol": f"zobo_mouth_{m}", "frames": i + 1} for i, m in
                    enumerate(["smile", "talk", "open", "talk", "smile", "talk", "open", "open", "talk"])],
-     frames=9, scripts={"1": "stop", "9": {"gotoAndPlay": 2}})
+     frames=9, labels={"stop": 1, "play": 2}, scripts={"1": "stop", "9": {"gotoAndPlay": 2}})
 clip("ZoboOptionsBody",
      Z.body_parts(shadow=False, arm_l=75, arm_r=-75,
                   arm_keys_l=[(1, {"rotation": 72, "tween": True, "ease": "quadInOut"}), (25, {"rotation": 80, "tween": True, "ease": "quadInOut"}), (50, {"rotation": 72})],
