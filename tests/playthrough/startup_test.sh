@@ -5,6 +5,8 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
+# Progress and the score go under the test's folder, never the user's.
+export XDG_DATA_HOME="$out/data"
 rm -f "$out"/*.png "$out/trace.txt"
 
 cat > "$out/script.txt" <<SCRIPT
