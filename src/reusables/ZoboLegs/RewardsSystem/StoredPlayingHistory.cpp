@@ -35,10 +35,6 @@ State& initialized() {
     return s;
 }
 
-std::size_t slotCountOf(const std::vector<int>& games) {
-    return PlayedGamesRecord::slotCountOf(games);
-}
-
 std::string domainError(const char* operation) {
     return std::string("StoredPlayingHistory.") + operation +
            "() error: param_domainIndex este inafara domeniului de indecsi pentru domeniile existente";
@@ -160,8 +156,8 @@ void StoredPlayingHistory::resetPlayingHistory() {
     s.awardedGames.clear();
     s.awardedDomains.clear();
     for (const auto& games : s.rewardableGamesPerDomainIndexes) {
-        auto& played = s.playedGames->emplace_back(slotCountOf(games));
-        auto& awarded = s.awardedGames.emplace_back(slotCountOf(games));
+        auto& played = s.playedGames->emplace_back(PlayedGamesRecord::slotCountOf(games));
+        auto& awarded = s.awardedGames.emplace_back(PlayedGamesRecord::slotCountOf(games));
         for (const int game : games) {
             if (game < 1) continue;
             played[static_cast<std::size_t>(game - 1)] = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reusables/ZoboLegs/RewardsSystem/PlayedGamesRecord.hpp"
+
 #include <optional>
 #include <vector>
 
@@ -17,8 +19,8 @@ namespace zobolegs {
 // per game number up to its largest.
 class StoredPlayingHistory {
 public:
-    using RewardableGames = std::vector<std::vector<int>>;
-    using Slots = std::vector<std::vector<std::optional<bool>>>;
+    using RewardableGames = PlayedGamesRecord::RewardableGames;
+    using Slots = PlayedGamesRecord::Slots;
 
     StoredPlayingHistory() = delete;
 
