@@ -4,6 +4,8 @@
 #include "application/StartUpFailure.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/backend/App.hpp"
 #include "runtime/core/Error.hpp"
@@ -19,16 +21,19 @@ namespace {
 
 int runGame(runtime::App& app) {
     using zobolegs::Defaults;
-    const auto presence = Defaults::COMPILE_TYPE == zobolegs::CompileType::DESKTOP_WRAPPER
-                              ? runtime::DesktopWrapper::Presence::Present
-                              : runtime::DesktopWrapper::Presence::Absent;
+    // The build's own switch: Defaults is not initialised yet at this point.
+    const auto presence =
+        zobolegs::BuildSwitches::ofBuild().compileType == zobolegs::CompileType::DESKTOP_WRAPPER
+            ? runtime::DesktopWrapper::Presence::Present
+            : runtime::DesktopWrapper::Presence::Absent;
     // The wrapper's folder is the one that holds the data folder, as it is for the runtime.
     runtime::DesktopWrapperOptions folders;
     folders.applicationFolder = app.runtime().applicationFolder();
     runtime::DesktopWrapper wrapper(presence, std::move(folders));
     // The wrapper's exit ends the event loop, so everything it launched is stopped on the way out.
     wrapper.setExitHandler([&app] { app.requestExit(0); });
-    return app.run([&](runtime::App& shell) {
+    zobolegs::registerProgressEngines();
+    const int exitCode = app.run([&](runtime::App& shell) {
         Defaults::initialize();
         // --module names the settings class of the first screen (for checks and tests).
         if (!shell.options().module.empty())
@@ -37,6 +42,9 @@ int runGame(runtime::App& app) {
         zobolegs::ApplicationServices services{
             shell.nativeApp(), wrapper, [&shell] { shell.requestExit(0); }, {}, {}};
         zobolegs::StartUpHooks hooks;
+        hooks.initializeRewards = [&wrapper](const auto& tree, const auto& rewardable) {
+            zobolegs::RewardsSystem::initialize(tree, rewardable, wrapper);
+        };
         hooks.makeModuleLoader = [&shell, &wrapper](std::function<void()> loaderCreated) {
             return std::make_shared<zobolegs::LoadingScreenLoader>(
                 std::move(loaderCreated), [&shell, &wrapper](const std::string& file) {
@@ -48,6 +56,9 @@ int runGame(runtime::App& app) {
         };
         shell.runtime().stage().addChild(zobolegs::Main::create(std::move(services), std::move(hooks)));
     });
+    // Progress holds the wrapper's file service, which ends here.
+    zobolegs::RewardsSystem::unload();
+    return exitCode;
 }
 
 } // namespace

@@ -5,9 +5,11 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-# A runtime folder of its own: games other tests or users run here are not taken for a first instance.
-export XDG_RUNTIME_DIR="$out/runtime"
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+# Progress and the score go under the test's folder, never the user's, and a game the user is running
+# does not count as this one's other instance.
+export XDG_DATA_HOME="$out/data"
+export XDG_RUNTIME_DIR="$out/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 rm -f "$out"/*.png "$out/trace.txt"
 
 cat > "$out/script.txt" <<SCRIPT
