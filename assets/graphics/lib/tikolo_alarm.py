@@ -410,7 +410,7 @@ def _meadow():
             f'<g transform="translate(610 528)"><circle r="5" fill="{PALETTE["pink"]}"/><circle r="2.2" fill="{PALETTE["sun"]}"/></g>')
 
 
-def farm_scene():
+def farm_scene(fence=True):
     """Early morning at the grandfather's house: a pale sky, the sun just up, the house on the right
     (its window is the clip "fereastra") and the fence on the left where the rooster sleeps."""
     defs = _sky(PALETTE["sky_top"], PALETTE["sun_glow"]) + soft_shadow_filter()
@@ -428,11 +428,12 @@ def farm_scene():
           f'<rect x="720" y="360" width="70" height="120" rx="8" fill="{PALETTE["cocoa"]}" stroke="{INK}" stroke-width="4"/>'
           f'<circle cx="776" cy="424" r="5" fill="{PALETTE["bell"]}" stroke="{INK}" stroke-width="2.5"/>')
     # the fence
-    for x in (10, 70, 130, 190):
+    for x in ((10, 70, 130, 190) if fence else ()):
         b += (f'<path d="M{x} 470 V350 L{x + 18} 332 L{x + 36} 350 V470 Z" fill="{PALETTE["cream"]}" stroke="{INK}" '
               f'stroke-width="4" stroke-linejoin="round"/>')
-    b += (f'<rect x="0" y="372" width="240" height="16" rx="4" fill="{PALETTE["cream_dark"]}" stroke="{INK}" stroke-width="4"/>'
-          f'<rect x="0" y="424" width="240" height="16" rx="4" fill="{PALETTE["cream_dark"]}" stroke="{INK}" stroke-width="4"/>')
+    if fence:
+        b += (f'<rect x="0" y="372" width="240" height="16" rx="4" fill="{PALETTE["cream_dark"]}" stroke="{INK}" stroke-width="4"/>'
+              f'<rect x="0" y="424" width="240" height="16" rx="4" fill="{PALETTE["cream_dark"]}" stroke="{INK}" stroke-width="4"/>')
     return doc(800, 600, b, defs=defs)
 
 
@@ -484,4 +485,202 @@ def level_manifest(level):
     kids.append({"symbol": "Body", "name": "ceas", "x": cx, "y": cy})
     kids += hand_children(p, cx, cy, R, L["display_y"])
     symbols["main"] = {"children": kids, "scripts": {"1": "stop"}}
+    return {"width": 800, "height": 600, "root": "main", "symbols": symbols}
+
+
+# -- the intros -----------------------------------------------------------------------------------------
+
+def wedge(R, start, end, colour, alpha=0.4):
+    """A slice of the dial from `start` to `end` degrees clockwise from 12 (origin: the dial's centre)."""
+    r = R * 0.86
+    box = R * 2 + 24
+
+    def pt(a):
+        t = math.radians(a)
+        return r * math.sin(t), -r * math.cos(t)
+
+    if end - start >= 360:
+        b = f'<circle r="{fmt(r)}" fill="{colour}" opacity="{fmt(alpha)}"/>'
+    else:
+        (x0, y0), (x1, y1) = pt(start), pt(end)
+        large = 1 if end - start > 180 else 0
+        b = (f'<path d="M0 0 L{fmt(x0)} {fmt(y0)} A{fmt(r)} {fmt(r)} 0 {large} 1 {fmt(x1)} {fmt(y1)} Z" '
+             f'fill="{colour}" opacity="{fmt(alpha)}"/>')
+    return doc(box, box, b, -box / 2, -box / 2)
+
+
+def caption(text, size=40, colour=None):
+    """A short word or time in big Andika, ink with a white halo (origin: its centre)."""
+    colour = colour or INK
+    w = max(120, len(text) * size * 0.62 + 40)
+    h = size * 1.6
+    b = (f'<text x="0" y="{fmt(size * 0.36)}" font-family="{FONT}" font-size="{size}" font-weight="bold" '
+         f'text-anchor="middle" fill="{colour}" stroke="#FFFFFF" stroke-width="10" stroke-linejoin="round" '
+         f'paint-order="stroke">{text}</text>')
+    return doc(w, h, b, -w / 2, -h / 2)
+
+
+def _hands_at(p, hour, minute, frames=None, dim=None, glow=None):
+    fr = {} if frames is None else {"frames": frames}
+    h = {"symbol": f"{p}hourHand", "rotation": hour, **fr}
+    m = {"symbol": f"{p}minuteHand", "rotation": minute, **fr}
+    if dim == "minute":
+        m["alpha"] = 0.3
+    if dim == "hour":
+        h["alpha"] = 0.3
+    return [h, m, {"symbol": f"{p}hub", **fr}]
+
+
+def _pulse(symbol, rotation, frames=50, grow=1.12):
+    return {"frames": frames, "children": [{"symbol": symbol, "keys": [
+        {"frame": 1, "rotation": rotation, "scale": 1, "tween": True, "ease": "quadInOut"},
+        {"frame": frames // 2, "scale": grow, "tween": True, "ease": "quadInOut"},
+        {"frame": frames, "scale": 1}]}]}
+
+
+def _turn(symbol, start, end, frames):
+    """A hand turning from `start` to `end` over `frames`, then resting there."""
+    return {"frames": frames + 25, "children": [{"symbol": symbol, "keys": [
+        {"frame": 1, "rotation": start, "tween": True, "ease": "quadInOut"},
+        {"frame": frames, "rotation": end}]}], "scripts": {str(frames + 25): "stop"}}
+
+
+def intro_manifest(level):
+    """The intro of an alarm-clock level: level 1's clock clip "ceas" steps through four frames as the
+    narration goes on, level 2 is one still picture, level 3 tells its story in 18 frames."""
+    p = ""
+    symbols = {}
+    if level == 1:
+        R, cx, cy = 150, 450, 240
+        symbols.update(clock_symbols(p, R))
+        symbols.update(clock_body(p, R))
+        symbols.update(window_symbols(p))
+        symbols["scene"] = {"svgText": farm_scene(fence=False)}
+        symbols["HourPulse"] = _pulse(f"{p}hourHand", 90, grow=1.16)
+        symbols["MinutePulse"] = _pulse(f"{p}minuteHand", 0, grow=1.08)
+        symbols["HourToSeven"] = _turn(f"{p}hourHand", 90, 210, 40)
+        symbols["label700"] = {"svgText": caption("7:00", 46), "pivot": "center"}
+        symbols["labelOra"] = {"svgText": caption("ora", 34, PALETTE["red"]), "pivot": "center"}
+        symbols["labelMinute"] = {"svgText": caption("minutele", 34, PALETTE["blue"]), "pivot": "center"}
+        dy = R + 90
+        symbols["DemoClock"] = {
+            "frames": 5,
+            "labels": {"start": 1, "hourHand": 2, "minuteHand": 3, "seven": 4, "ring": 5},
+            "children": [
+                {"symbol": "BodyStill", "frames": "1-4"},
+                {"symbol": "BodyRinging", "frames": 5},
+                # 1: three o'clock, so that the two hands stand apart
+                *_hands_at(p, 90, 0, frames=1),
+                # 2: the short red hand stands out
+                {"symbol": f"{p}minuteHand", "frames": 2, "alpha": 0.3},
+                {"symbol": "HourPulse", "frames": 2},
+                {"symbol": f"{p}hub", "frames": 2},
+                {"symbol": "labelOra", "frames": 2, "y": dy},
+                # 3: the long blue hand stands out
+                {"symbol": f"{p}hourHand", "frames": 3, "alpha": 0.3, "rotation": 90},
+                {"symbol": "MinutePulse", "frames": 3},
+                {"symbol": f"{p}hub", "frames": 3},
+                {"symbol": "labelMinute", "frames": 3, "y": dy},
+                # 4: the short hand goes to 7, the long one stays on 12
+                {"symbol": "HourToSeven", "frames": 4},
+                {"symbol": f"{p}minuteHand", "frames": 4},
+                {"symbol": f"{p}hub", "frames": 4},
+                {"symbol": "label700", "frames": "4-5", "y": dy},
+            ],
+            "scripts": {str(f): "stop" for f in range(1, 6)},
+        }
+        kids = [{"symbol": "scene"}, {"symbol": "Window", "x": 690, "y": 262},
+                {"symbol": "DemoClock", "name": "ceas", "x": cx, "y": cy}]
+        return {"width": 800, "height": 600, "root": "main", "symbols": {**symbols, "main": {"children": kids}}}
+
+    if level == 2:
+        R, cx, cy = 150, 440, 236
+        symbols.update(clock_symbols(p, R))
+        symbols.update(clock_body(p, R))
+        symbols.update(rabbit_symbols(p))
+        symbols["scene"] = {"svgText": meadow_scene()}
+        symbols["half"] = {"svgText": wedge(R, 0, 180, PALETTE["blue"], 0.28), "pivot": "center"}
+        symbols["label730"] = {"svgText": caption("7:30", 46), "pivot": "center"}
+        symbols["labelHalf"] = {"svgText": caption("și jumătate", 34, PALETTE["blue"]), "pivot": "center"}
+        symbols["HalfHourClock"] = {"children": [
+            {"symbol": "BodyStill"}, {"symbol": "half"},
+            {"symbol": "HourPulse2"}, {"symbol": f"{p}minuteHand", "rotation": 180}, {"symbol": f"{p}hub"},
+            {"symbol": "label730", "y": R + 84}]}
+        symbols["HourPulse2"] = _pulse(f"{p}hourHand", 225, grow=1.1)
+        kids = [{"symbol": "scene"},
+                {"symbol": "RabbitSleeping", "x": 690, "y": 470},
+                {"symbol": "HalfHourClock", "name": "ceas", "x": cx, "y": cy},
+                {"symbol": "labelHalf", "x": cx + R + 100, "y": cy - 30}]
+        return {"width": 800, "height": 600, "root": "main", "symbols": {**symbols, "main": {"children": kids}}}
+
+    # level 3: the quarters, one frame per narration
+    R, cx, cy = 165, 490, 262
+    symbols.update(clock_symbols(p, R))
+    symbols.update(clock_body(p, R))
+    symbols["scene"] = {"svgText": meadow_scene()}
+    Q = [PALETTE["blue"], PALETTE["green"], PALETTE["orange"], PALETTE["pink"]]
+    for i, col in enumerate(Q):
+        symbols[f"quarter{i + 1}"] = {"svgText": wedge(R, 90 * i, 90 * (i + 1), col, 0.38), "pivot": "center"}
+        symbols[f"quarterFaint{i + 1}"] = {"svgText": wedge(R, 90 * i, 90 * (i + 1), col, 0.14), "pivot": "center"}
+    for n in (1, 2, 3):
+        symbols[f"quarters{n}"] = {"svgText": wedge(R, 0, 90 * n, PALETTE["blue"], 0.32), "pivot": "center"}
+    symbols["lastQuarter"] = {"svgText": wedge(R, 270, 360, PALETTE["orange"], 0.45), "pivot": "center"}
+    texts = {"title": ("sferturile de oră", 38, INK), "hour": ("1 oră = 60 de minute", 34, INK),
+             "sfert": ("un sfert", 40, PALETTE["blue"]), "m15": ("15 minute", 40, PALETTE["blue"]),
+             "t215": ("2:15", 46, INK), "half": ("o jumătate", 40, PALETTE["blue"]), "t230": ("2:30", 46, INK),
+             "three": ("trei sferturi", 40, PALETTE["blue"]), "left": ("încă un sfert", 40, PALETTE["orange"]),
+             "t245": ("2:45", 46, INK), "t300": ("3:00", 46, INK), "you": ("Rândul tău!", 46, PALETTE["green"])}
+    for k, (t, size, col) in texts.items():
+        symbols[f"cap_{k}"] = {"svgText": caption(t, size, col), "pivot": "center"}
+    symbols["MinuteRound"] = {"frames": 100, "children": [{"symbol": f"{p}minuteHand", "keys": [
+        {"frame": 1, "rotation": 0, "tween": True}, {"frame": 100, "rotation": 356.4}]}]}
+    symbols["MinuteTo3"] = _turn(f"{p}minuteHand", 0, 90, 30)
+    symbols["MinuteTo6"] = _turn(f"{p}minuteHand", 90, 180, 30)
+    symbols["MinuteTo9"] = _turn(f"{p}minuteHand", 180, 270, 30)
+    symbols["MinuteTo12"] = _turn(f"{p}minuteHand", 270, 360, 30)
+    symbols["HourTo3"] = _turn(f"{p}hourHand", 82.5, 90, 30)
+    symbols["SlowHour"] = _turn(f"{p}hourHand", 60, 90, 100)
+    symbols["SlowMinute"] = _turn(f"{p}minuteHand", 0, 360, 100)
+    symbols["HourGlow"] = {"svgText": grab_ring(R * 1.6), "pivot": "center"}
+    from tikolo_buttons import round_button
+    from tikolo_icons import verify
+    symbols["verifyButton"] = {"svgText": round_button(verify, PALETTE["green"], "out", 44), "pivot": "center"}
+
+    def hands(h, m):
+        return [{"symbol": f"{p}hourHand", "rotation": h}, {"symbol": f"{p}minuteHand", "rotation": m}]
+
+    HUB = [{"symbol": f"{p}hub"}]
+    # frame → (what lies on the dial, the hands, the caption)
+    story = [
+        ([], hands(0, 0), "title"),
+        ([], [{"symbol": f"{p}hourHand", "rotation": 60}, {"symbol": "MinuteRound"}], "hour"),
+        ([f"quarter{i}" for i in (1, 2, 3, 4)], [], None),
+        (["quarter1", "quarterFaint2", "quarterFaint3", "quarterFaint4"], [], "sfert"),
+        (["quarter1"], [], "m15"),
+        (["quarters1"], [{"symbol": f"{p}hourHand", "rotation": 67.5}, {"symbol": "MinuteTo3"}], None),
+        (["quarters1"], hands(67.5, 90), "t215"),
+        (["quarters2"], [{"symbol": f"{p}hourHand", "rotation": 75}, {"symbol": "MinuteTo6"}], "half"),
+        (["quarters2"], hands(75, 180), "t230"),
+        (["quarters3"], [{"symbol": f"{p}hourHand", "rotation": 82.5}, {"symbol": "MinuteTo9"}], "three"),
+        (["quarters3", "lastQuarter"], hands(82.5, 270), "left"),
+        (["lastQuarter"], hands(82.5, 270), "t245"),
+        ([], [{"symbol": "HourTo3"}, {"symbol": "MinuteTo12"}], "t300"),
+        ([], [{"symbol": "SlowHour"}, {"symbol": "SlowMinute"}], None),
+        (["glow67"], hands(67.5, 90), "t215"),
+        (["glow75"], hands(75, 180), "t230"),
+        (["glow82"], hands(82.5, 270), "t245"),
+        ([], hands(0, 0), "you"),
+    ]
+    for name, rot in (("glow67", 67.5), ("glow75", 75), ("glow82", 82.5)):
+        symbols[name] = {"svgText": wedge(R, rot - 7, rot + 7, PALETTE["red"], 0.3), "pivot": "center"}
+    frames = {}
+    for k, (under, over, cap) in enumerate(story, 1):
+        kids = [{"symbol": "BodyStill"}] + [{"symbol": u} for u in under] + over + HUB
+        if cap:
+            kids.append({"symbol": f"cap_{cap}", "y": R + 92})
+        if k == 18:
+            kids.append({"symbol": "verifyButton", "x": R + 40, "y": R + 10})
+        symbols[f"Page{k}"] = {"children": kids}
+    main = [{"symbol": "scene"}] + [{"symbol": f"Page{k}", "frames": k, "x": cx, "y": cy} for k in range(1, 19)]
+    symbols["main"] = {"frames": 18, "children": main}
     return {"width": 800, "height": 600, "root": "main", "symbols": symbols}
