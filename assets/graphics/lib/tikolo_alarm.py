@@ -278,22 +278,27 @@ def _window(lit):
     b += f'<rect x="{-w / 2 - 8}" y="{-h / 2 - 8}" width="{w + 16}" height="{h + 16}" rx="10" fill="{PALETTE["cocoa"]}" stroke="{INK}" stroke-width="4"/>'
     if lit:
         b += f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="4" fill="{PALETTE["sun_glow"]}"/>'
-        # grandfather: night cap, white beard, round glasses
+        # grandfather, just awake: a striped night cap, white hair at the sides, a moustache, round glasses
         b += (f'<g transform="translate(0 18)">'
-              f'<path d="M-40 48 Q-40 14 0 12 Q40 14 40 48 Z" fill="{PALETTE["blue"]}" stroke="{INK}" stroke-width="3.5"/>'
-              f'<circle cy="-14" r="26" fill="{PALETTE["cream_dark"]}" stroke="{INK}" stroke-width="3.5"/>'
-              f'<path d="M-24 -8 Q-28 26 0 30 Q28 26 24 -8 Q12 4 0 2 Q-12 4 -24 -8 Z" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>'
-              f'<path d="M-26 -22 Q-22 -62 8 -58 Q30 -54 40 -30 L28 -30 Q20 -44 4 -44 Q-14 -44 -24 -22 Z" fill="{PALETTE["red"]}" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>'
-              f'<circle cx="42" cy="-28" r="7" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>'
-              f'<path d="M-28 -22 Q0 -30 28 -22" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round"/>'
-              f'<circle cx="-10" cy="-14" r="7" fill="none" stroke="{INK}" stroke-width="2.5"/><circle cx="10" cy="-14" r="7" fill="none" stroke="{INK}" stroke-width="2.5"/>'
-              f'<circle cx="-10" cy="-14" r="2.6" fill="{INK}"/><circle cx="10" cy="-14" r="2.6" fill="{INK}"/>'
-              f'<circle cy="-5" r="4" fill="{PALETTE["cheek"]}"/>'
-              f'<path d="M-6 6 Q0 11 6 6" fill="none" stroke="{INK}" stroke-width="2.5" stroke-linecap="round"/>'
+              f'<path d="M-40 48 Q-40 14 0 12 Q40 14 40 48 Z" fill="{PALETTE["green"]}" stroke="{INK}" stroke-width="3.5"/>'
+              f'<path d="M-8 14 L0 26 L8 14" fill="none" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+              f'<circle cx="-25" cy="-12" r="9" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>'
+              f'<circle cx="25" cy="-12" r="9" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>'
+              f'<circle cy="-14" r="25" fill="{PALETTE["cream_dark"]}" stroke="{INK}" stroke-width="3.5"/>'
+              f'<path d="M-25 -20 Q-24 -58 10 -56 Q34 -52 46 -26 L34 -24 Q24 -40 6 -40 Q-14 -40 -25 -20 Z" fill="{PALETTE["indigo"]}" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>'
+              f'<path d="M-16 -44 Q-6 -36 -2 -50 M6 -48 Q14 -36 22 -46" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.7"/>'
+              f'<circle cx="47" cy="-24" r="7" fill="{PALETTE["sun"]}" stroke="{INK}" stroke-width="3"/>'
+              f'<circle cx="-10" cy="-14" r="7.5" fill="#FFFFFF" stroke="{INK}" stroke-width="2.5"/><circle cx="10" cy="-14" r="7.5" fill="#FFFFFF" stroke="{INK}" stroke-width="2.5"/>'
+              f'<path d="M-2.5 -14 H2.5" stroke="{INK}" stroke-width="2.5"/>'
+              f'<circle cx="-10" cy="-13" r="2.8" fill="{INK}"/><circle cx="10" cy="-13" r="2.8" fill="{INK}"/>'
+              f'<circle cy="-5" r="4.5" fill="{PALETTE["cheek"]}"/>'
+              f'<path d="M-13 2 Q-7 -3 0 1 Q7 -3 13 2 Q7 6 0 3 Q-7 6 -13 2 Z" fill="#FFFFFF" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+              f'<path d="M-6 9 Q0 14 6 9" fill="none" stroke="{INK}" stroke-width="2.5" stroke-linecap="round"/>'
+              f'<circle cx="-18" cy="0" r="4" fill="{PALETTE["cheek"]}" opacity="0.7"/><circle cx="18" cy="0" r="4" fill="{PALETTE["cheek"]}" opacity="0.7"/>'
               f'</g>')
         # open curtains
-        b += (f'<path d="M{-w / 2} {-h / 2} H{-w / 2 + 26} Q{-w / 2 + 12} 0 {-w / 2 + 22} {h / 2} H{-w / 2} Z" fill="{PALETTE["pink"]}" stroke="{INK}" stroke-width="3"/>'
-              f'<path d="M{w / 2} {-h / 2} H{w / 2 - 26} Q{w / 2 - 12} 0 {w / 2 - 22} {h / 2} H{w / 2} Z" fill="{PALETTE["pink"]}" stroke="{INK}" stroke-width="3"/>')
+        b += (f'<path d="M{-w / 2} {-h / 2} H{-w / 2 + 26} Q{-w / 2 + 12} 0 {-w / 2 + 22} {h / 2} H{-w / 2} Z" fill="{PALETTE["purple"]}" stroke="{INK}" stroke-width="3"/>'
+              f'<path d="M{w / 2} {-h / 2} H{w / 2 - 26} Q{w / 2 - 12} 0 {w / 2 - 22} {h / 2} H{w / 2} Z" fill="{PALETTE["purple"]}" stroke="{INK}" stroke-width="3"/>')
     else:
         b += f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="4" fill="{PALETTE["night_bottom"]}"/>'
         b += f'<path d="M{-w / 2 + 14} {-h / 2 + 16} l24 -8 M{-w / 2 + 14} {-h / 2 + 30} l40 -14" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.25"/>'
