@@ -146,10 +146,8 @@ symbols["ZoboMenuResting"] = {"children": Z.pose("open", "smile")}
 KN = 48
 symbols["ZoboMenuKnockBody"] = {"frames": KN, "children": Z.body_parts(
     shadow=False,
-    arm_keys_r=[(1, {"rotation": -20, "tween": True, "ease": "quadOut"}), (4, {"rotation": -150}),
-                (6, {"rotation": -130, "tween": True}), (10, {"rotation": -150}), (33, {"rotation": -150}),
-                (35, {"rotation": -130, "tween": True}), (39, {"rotation": -150, "tween": True, "ease": "quadIn"}),
-                (46, {"rotation": -20})])
+    # while the mitten knocks in front of him, this arm is the mitten
+    arm_keys_r=[(1, {"rotation": -20}), (3, {"visible": False}), (45, {"visible": True})])
     + [{"symbol": "zobo_eyes_open", "frames": "1-20"}, {"symbol": "zobo_eyes_closed", "frames": "21-23"},
        {"symbol": "zobo_eyes_open", "frames": "24-48"}, {"symbol": "zobo_brows_raised", "frames": "4-40"},
        {"symbol": "zobo_mouth_o", "frames": "1-40"}, {"symbol": "zobo_mouth_smile", "frames": "41-48"}]}
@@ -162,6 +160,14 @@ symbols["ZoboMenuKnocking"] = {
             {"frame": 5, "scale": 1.12, "y": 8},
             {"frame": 40, "scale": 1.12, "y": 8, "tween": True, "ease": "quadInOut"},
             {"frame": 48, "scale": 1, "y": 0}]},
+        {"symbol": "zobo_hand", "frames": "3-44", "keys": [
+            {"frame": 3, "x": 62, "y": 20, "scale": 1, "tween": True, "ease": "quadOut"},
+            {"frame": 5, "x": 44, "y": -10, "scale": 1.8, "tween": True, "ease": "quadIn"},
+            {"frame": 6, "x": 40, "y": -16, "scale": 2.1, "tween": True, "ease": "quadOut"},
+            {"frame": 14, "x": 52, "y": -4, "scale": 1.7, "tween": True, "ease": "quadInOut"},
+            {"frame": 33, "x": 46, "y": -10, "scale": 1.8, "tween": True, "ease": "quadIn"},
+            {"frame": 35, "x": 40, "y": -16, "scale": 2.1, "tween": True, "ease": "quadOut"},
+            {"frame": 44, "x": 62, "y": 20, "scale": 1}]},
         {"symbol": "knock", "frames": "6-11", "x": 46, "y": -40, "keys": [
             {"frame": 6, "scale": 0.7, "alpha": 1, "tween": True}, {"frame": 11, "scale": 1.5, "alpha": 0}]},
         {"symbol": "knock", "frames": "35-40", "x": 46, "y": -40, "keys": [
