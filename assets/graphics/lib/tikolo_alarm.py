@@ -93,7 +93,9 @@ def clock_symbols(prefix, R):
         ],
     }
     knob_y = -(R * 0.84) + R * 0.075
-    s[f"{p}MinuteArrow"] = {"children": [{"symbol": f"{p}minuteHand"},
+    # The hub rides on the minute hand, the upper of the two: it is drawn above both hands and hidden
+    # with them while the clock rings or sighs.
+    s[f"{p}MinuteArrow"] = {"children": [{"symbol": f"{p}minuteHand"}, {"symbol": f"{p}hub"},
                                          {"symbol": f"{p}Tip", "name": "varf", "y": round(knob_y, 2)}]}
     s[f"{p}HourArrow"] = {"children": [{"symbol": f"{p}hourHand"}]}
     s[f"{p}DisplayText"] = {"text": {"width": 150, "height": 52, "font": "Andika", "fontSize": 42, "bold": True,
@@ -161,11 +163,10 @@ def clock_body(p, R):
 
 
 def hand_children(p, cx, cy, R, display_y=None, hour=0, minute=0):
-    """The draggable hands at the dial's centre, the hub above them, and the digital display below."""
+    """The draggable hands at the dial's centre and the digital display below."""
     kids = [
         {"symbol": f"{p}HourArrow", "name": "mc2", "x": cx, "y": cy, "rotation": hour},
         {"symbol": f"{p}MinuteArrow", "name": "theArrow", "x": cx, "y": cy, "rotation": minute},
-        {"symbol": f"{p}hub", "x": cx, "y": cy},
     ]
     if display_y is not None:
         kids += [
