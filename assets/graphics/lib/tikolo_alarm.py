@@ -343,8 +343,8 @@ def _rabbit(awake):
               f'<path d="M-4 -86 L4 -86 L0 -81 Z" fill="{inner}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
               f'<path d="M-8 -76 Q-4 -72 0 -78 Q4 -72 8 -76" fill="none" stroke="{INK}" stroke-width="2.5" stroke-linecap="round"/>'
               f'<circle cx="-20" cy="-84" r="5" fill="{inner}" opacity="0.75"/><circle cx="20" cy="-84" r="5" fill="{inner}" opacity="0.75"/>'
-              f'<ellipse cx="-14" cy="-44" rx="9" ry="14" fill="{fur}" stroke="{INK}" stroke-width="3.5"/>'
-              f'<ellipse cx="10" cy="-44" rx="9" ry="14" fill="{fur}" stroke="{INK}" stroke-width="3.5"/>')
+              f'<ellipse cx="-6" cy="-34" rx="22" ry="24" fill="{PALETTE["cream"]}"/>'
+              f'<path d="M-22 -52 Q-30 -40 -20 -34 M10 -52 Q18 -40 8 -34" fill="none" stroke="{INK}" stroke-width="3.5" stroke-linecap="round"/>')
         return doc(160, 210, b, -80, -200, soft_shadow_filter())
     b += (f'<circle cx="58" cy="-22" r="12" fill="{fur}" stroke="{INK}" stroke-width="4"/>'
           f'<path d="M-56 -2 Q-62 -52 -4 -56 Q56 -58 62 -10 Q62 0 50 0 H-46 Q-56 0 -56 -2 Z" fill="{fur}" stroke="{INK}" stroke-width="4"/>'
@@ -354,11 +354,11 @@ def _rabbit(awake):
           f'<path d="M-60 -30 Q-55 -25 -50 -30 M-42 -32 Q-37 -27 -32 -32" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
           f'<path d="M-50 -20 L-44 -20 L-47 -16 Z" fill="{inner}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
           f'<circle cx="-62" cy="-20" r="5" fill="{inner}" opacity="0.75"/><circle cx="-28" cy="-20" r="5" fill="{inner}" opacity="0.75"/>')
-    return doc(180, 130, b, -100, -120, soft_shadow_filter())
+    return doc(230, 130, b, -150, -120, soft_shadow_filter())
 
 
 def rabbit_symbols(p=""):
-    s = {f"{p}rabbit_sleep": {"svgText": _rabbit(False), "pivot": [100, 120]},
+    s = {f"{p}rabbit_sleep": {"svgText": _rabbit(False), "pivot": [150, 120]},
          f"{p}rabbit_awake": {"svgText": _rabbit(True), "pivot": [80, 200]}}
     s.update(zzz_symbols(p))
     s[f"{p}RabbitSleeping"] = {"frames": 75, "children": [
