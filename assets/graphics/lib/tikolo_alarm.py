@@ -11,6 +11,7 @@ levels and their intros build the same clock from one place.
 """
 
 import math
+import re
 
 import tikolo_clock as C
 from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, shade, soft_shadow_filter
@@ -58,6 +59,13 @@ def sigh_puff():
     return doc(100, 60, b, -50, -30, soft_shadow_filter())
 
 
+def minute_knob_y(R):
+    """Where the knob of the clock library's minute hand sits above the hub (negative y): the tip that
+    takes the finger goes there, wherever the library draws its hands."""
+    found = re.search(r'<circle cy="(-?[0-9.]+)"', C.minute_hand(R))
+    return float(found.group(1)) if found else -R * 0.765
+
+
 def clock_symbols(prefix, R):
     """Library entries of one alarm clock of dial radius R, named prefix + part."""
     p = prefix
@@ -92,7 +100,7 @@ def clock_symbols(prefix, R):
                 {"frame": 75, "scale": 1, "alpha": 0.9}]},
         ],
     }
-    knob_y = -(R * 0.84) + R * 0.075
+    knob_y = minute_knob_y(R)
     # The hub rides on the minute hand, the upper of the two: it is drawn above both hands and hidden
     # with them while the clock rings or sighs.
     s[f"{p}MinuteArrow"] = {"children": [{"symbol": f"{p}minuteHand"}, {"symbol": f"{p}hub"},
@@ -345,7 +353,7 @@ def _rabbit(awake):
               f'<circle cx="-20" cy="-84" r="5" fill="{inner}" opacity="0.75"/><circle cx="20" cy="-84" r="5" fill="{inner}" opacity="0.75"/>'
               f'<ellipse cx="-6" cy="-34" rx="22" ry="24" fill="{PALETTE["cream"]}"/>'
               f'<path d="M-22 -52 Q-30 -40 -20 -34 M10 -52 Q18 -40 8 -34" fill="none" stroke="{INK}" stroke-width="3.5" stroke-linecap="round"/>')
-        return doc(160, 210, b, -80, -200, soft_shadow_filter())
+        return doc(160, 222, b, -80, -200, soft_shadow_filter())
     b += (f'<circle cx="58" cy="-22" r="12" fill="{fur}" stroke="{INK}" stroke-width="4"/>'
           f'<path d="M-56 -2 Q-62 -52 -4 -56 Q56 -58 62 -10 Q62 0 50 0 H-46 Q-56 0 -56 -2 Z" fill="{fur}" stroke="{INK}" stroke-width="4"/>'
           f'<g transform="translate(-44 -44) rotate(-75)"><ellipse cy="-30" rx="12" ry="32" fill="{fur}" stroke="{INK}" stroke-width="4"/><ellipse cy="-28" rx="5" ry="22" fill="{inner}"/></g>'
@@ -354,7 +362,7 @@ def _rabbit(awake):
           f'<path d="M-60 -30 Q-55 -25 -50 -30 M-42 -32 Q-37 -27 -32 -32" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
           f'<path d="M-50 -20 L-44 -20 L-47 -16 Z" fill="{inner}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
           f'<circle cx="-62" cy="-20" r="5" fill="{inner}" opacity="0.75"/><circle cx="-28" cy="-20" r="5" fill="{inner}" opacity="0.75"/>')
-    return doc(230, 130, b, -150, -120, soft_shadow_filter())
+    return doc(230, 142, b, -150, -120, soft_shadow_filter())
 
 
 def rabbit_symbols(p=""):
@@ -440,7 +448,9 @@ def farm_scene(fence=True):
     if fence:
         b += (f'<rect x="0" y="372" width="240" height="16" rx="4" fill="{PALETTE["cream_dark"]}" stroke="{INK}" stroke-width="4"/>'
               f'<rect x="0" y="424" width="240" height="16" rx="4" fill="{PALETTE["cream_dark"]}" stroke="{INK}" stroke-width="4"/>')
-    return doc(800, 600, b, defs=defs)
+    # The house and the fence run off the stage: cut them at its edges.
+    defs += '<clipPath id="stage"><rect width="800" height="600"/></clipPath>'
+    return doc(800, 600, f'<g clip-path="url(#stage)">{b}</g>', defs=defs)
 
 
 def meadow_scene(burrow=False):
