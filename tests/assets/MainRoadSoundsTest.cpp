@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,11 +47,44 @@ TEST(MainRoadSounds, EverySoundPlayedByNameWasMade) {
     EXPECT_TRUE(missing.empty()) << "missing in data/sound:" << missing;
 }
 
-// The level-1 intro steps its clock at fixed positions of this narration, the last at 22.5 s: a shorter
-// narration would hand over to the game before the clock shows its last step.
-TEST(MainRoadSounds, LevelOneIntroNarrationOutlastsItsLastClockStep) {
-    const auto info = runtime::Mp3File::scan((soundDir / "d2_21_demo.mp3").string());
-    EXPECT_GT(info.lengthMs, 22500 + 1500);
+// Where speech starts again after a pause of at least `pauseMs`, in milliseconds from the start.
+std::vector<int> speechOnsets(const std::string& path, int pauseMs) {
+    constexpr long rate = 8000;
+    constexpr int windowMs = 20;
+    const auto samples = runtime::Mp3File::decode(path, rate, 1);
+    const std::size_t window = rate * windowMs / 1000;
+    std::vector<int> peaks;
+    for (std::size_t i = 0; i + window <= samples.size(); i += window) {
+        int peak = 0;
+        for (std::size_t j = i; j < i + window; ++j)
+            peak = std::max(peak, std::abs(static_cast<int>(samples[j])));
+        peaks.push_back(peak);
+    }
+    const int loudest = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
+    std::vector<int> onsets;
+    int quietMs = 0;
+    for (std::size_t w = 0; w < peaks.size(); ++w) {
+        if (peaks[w] * 33 < loudest) {
+            quietMs += windowMs;
+            continue;
+        }
+        if (quietMs >= pauseMs) onsets.push_back(static_cast<int>(w) * windowMs);
+        quietMs = 0;
+    }
+    return onsets;
+}
+
+// The level-1 intro steps its clock at fixed positions of this narration; each step shows what the
+// sentence starting right after it talks about, and the last step comes before the narration ends.
+TEST(MainRoadSounds, LevelOneIntroSentencesStartJustAfterTheClockSteps) {
+    const std::string path = (soundDir / "d2_21_demo.mp3").string();
+    EXPECT_GT(runtime::Mp3File::scan(path).lengthMs, 22500 + 1500);
+    const auto onsets = speechOnsets(path, 300);
+    for (const int step : {5650, 9100, 13500, 22500}) {
+        const bool follows = std::any_of(onsets.begin(), onsets.end(),
+                                         [&](int onset) { return onset >= step && onset <= step + 500; });
+        EXPECT_TRUE(follows) << "no sentence starts within 500 ms after the step at " << step << " ms";
+    }
 }
 
 } // namespace
