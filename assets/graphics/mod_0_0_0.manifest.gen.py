@@ -15,7 +15,7 @@ import tikolo_clock as C
 import tikolo_zobo as Z
 from tikolo_buttons import button_symbols
 from tikolo_icons import note, star
-from tikolo_style import PALETTE, doc, fmt, soft_shadow_filter
+from tikolo_style import PALETTE, doc
 
 symbols = Z.part_symbols()
 

@@ -2,18 +2,23 @@
 and the characters of its scenes (the rooster, the grandfather's window, the rabbit, the snoring "Zzz").
 
 Every function returns manifest library entries (name → symbol) or whole SVG documents, so the three
-levels and their intros build the same clock from one place.
+levels and their intros build the same clock from one place. `prefix` starts every library name.
 
-    clock_symbols(R)          dial, bells, feet, hands, hub, the grab ring of the tip, the display plate
-    clock_body(prefix, R)     the 3-frame body clip "ceas": 1 normal, 2 ringing, 3 sighing
-    hand_children(cx, cy, R)  root placements of "mc2", "theArrow" (with "varf"), the hub and "txtOra"
-    rooster_symbols(), window_symbols(), rabbit_symbols(), zzz_symbols()
+    clock_symbols(prefix, R)   dial, bells, feet, hands, hub, the tip with its grab ring, the display
+    clock_body(prefix, R)      the 3-frame body clip: 1 normal, 2 ringing, 3 sighing
+    hand_children(prefix, cx, cy, R, display_y)   root placements of "mc2", "theArrow" (with "varf",
+                               the hub riding on it) and "txtOra" on its plate
+    rooster_clip(), window_symbols(), rabbit_symbols(), zzz_symbols()   the scenes' characters
+    farm_scene(), meadow_scene()   800 × 600 backdrops
+    level_manifest(level), intro_manifest(level)   the whole graphics files
 """
 
 import math
 import re
 
 import tikolo_clock as C
+from tikolo_buttons import round_button
+from tikolo_icons import verify
 from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, shade, soft_shadow_filter
 
 INK = PALETTE["ink"]
@@ -170,11 +175,11 @@ def clock_body(p, R):
     return s
 
 
-def hand_children(p, cx, cy, R, display_y=None, hour=0, minute=0):
+def hand_children(p, cx, cy, R, display_y=None):
     """The draggable hands at the dial's centre and the digital display below."""
     kids = [
-        {"symbol": f"{p}HourArrow", "name": "mc2", "x": cx, "y": cy, "rotation": hour},
-        {"symbol": f"{p}MinuteArrow", "name": "theArrow", "x": cx, "y": cy, "rotation": minute},
+        {"symbol": f"{p}HourArrow", "name": "mc2", "x": cx, "y": cy},
+        {"symbol": f"{p}MinuteArrow", "name": "theArrow", "x": cx, "y": cy},
     ]
     if display_y is not None:
         kids += [
@@ -657,9 +662,6 @@ def intro_manifest(level):
     symbols["HourTo3"] = _turn(f"{p}hourHand", 82.5, 90, 30)
     symbols["SlowHour"] = _turn(f"{p}hourHand", 60, 90, 100)
     symbols["SlowMinute"] = _turn(f"{p}minuteHand", 0, 360, 100)
-    symbols["HourGlow"] = {"svgText": grab_ring(R * 1.6), "pivot": "center"}
-    from tikolo_buttons import round_button
-    from tikolo_icons import verify
     symbols["verifyButton"] = {"svgText": round_button(verify, PALETTE["green"], "out", 44), "pivot": "center"}
 
     def hands(h, m):
