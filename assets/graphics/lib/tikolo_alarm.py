@@ -494,7 +494,7 @@ def level_manifest(level):
         symbols.update(rooster_clip(p))
         symbols.update(window_symbols(p))
         kids += [{"symbol": "scene"},
-                 {"symbol": "Window", "name": "fereastra", "x": 655, "y": 262},
+                 {"symbol": "Window", "name": "fereastra", "x": 702, "y": 240},
                  {"symbol": "Rooster", "name": "cocos", "x": 112, "y": 376}]
     elif level == 2:
         symbols["scene"] = {"svgText": meadow_scene(burrow=True)}
