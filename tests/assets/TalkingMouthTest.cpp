@@ -120,7 +120,8 @@ TEST(TalkingMouth, MovesTheMascotsMouthClipWithThePlayingSentence) {
     const auto mouthClip = library->instantiateClip("ZoboMouth");
     rt.stage().addChild(mouthClip);
 
-    const auto sound = rt.sound().loadSound((soundDir / "common" / "gresit_10.mp3").string());
+    rt.sound().setDataFolder(runtime::DataFolder::at(TIKOLO_DATA_DIR));
+    const auto sound = rt.sound().loadSound("data/sound/common/gresit_10.mp3");
     ASSERT_NE(sound->envelope(), nullptr);
     const MouthTrack track(*sound->envelope());
     zobolegs::TalkingMouth mouth;
