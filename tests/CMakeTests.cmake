@@ -20,8 +20,12 @@ if(XVFB_RUN AND XDOTOOL)
   set_tests_properties(window_click PROPERTIES TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 
-# The real program, headless, from start to a scripted quit.
 if(TARGET tikolo)
+  # The real program's answers to its command line, and to a missing display.
+  add_test(NAME program_command_line
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/command_line_test.sh $<TARGET_FILE:tikolo>)
+  set_tests_properties(program_command_line PROPERTIES TIMEOUT 120)
+  # The real program, headless, from start to a scripted quit.
   find_program(IDENTIFY identify)
   if(IDENTIFY)
     add_test(NAME program_starts_headless

@@ -34,7 +34,14 @@ std::string dataFolderOf(const AppOptions& options) {
 struct SdlVideo {
     SdlVideo() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            throw Error(std::string("App : no video (") + SDL_GetError() + ")");
+            throw Error(std::string("App : no display (") + SDL_GetError() +
+                        "); --headless runs without one");
+        // Without a display SDL falls back to drivers that show nothing: the game would run unseen.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw Error("App : no display to open a window on; --headless runs without one");
+        }
     }
     ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
     SdlVideo(const SdlVideo&) = delete;
@@ -53,6 +60,8 @@ struct App::Impl {
         // The game's data paths ("data/sound/...") start from the folder that holds the data folder.
         const std::string applicationFolder = std::filesystem::path(dataFolder).parent_path().string();
         runtime.setApplicationFolder(applicationFolder);
+        // No display is the first thing to say, before any sound device is looked for.
+        if (!options.headless) video.emplace();
         if (options.headless)
             runtime.setSound(std::make_unique<HeadlessSoundSystem>(runtime.scheduler(), applicationFolder));
         else
@@ -119,7 +128,7 @@ struct App::Impl {
     }
 
     void openWindow() {
-        video.emplace();
+        if (!video) video.emplace();
         SdlWindow::Settings settings;
         settings.windowed = options.windowed;
         if (options.hasSize()) settings.width = options.width, settings.height = options.height;
