@@ -18,6 +18,11 @@ if(XVFB_RUN AND XDOTOOL)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/backend/window_click_test.sh $<TARGET_FILE:tikolo-scene>
             ${CMAKE_CURRENT_BINARY_DIR}/window_click)
   set_tests_properties(window_click PROPERTIES TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  # Full screen without a window manager: the window covers the screen, the stage fills it.
+  add_test(NAME window_fullscreen
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/backend/fullscreen_test.sh $<TARGET_FILE:tikolo-scene>
+            ${CMAKE_CURRENT_BINARY_DIR}/window_fullscreen)
+  set_tests_properties(window_fullscreen PROPERTIES TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 
 if(TARGET tikolo)

@@ -72,6 +72,12 @@ TEST_F(SdlCompositorTest, AnIdleFrameDrawsNothingAndUploadsNothing) {
     const BitmapData drawn = window_->readPixels();
     EXPECT_EQ(drawn.at(277, 150), 0xFFFF0000u);
     EXPECT_EQ(drawn.at(273, 150), 0xFFFFFFFFu);
+    // Changed and changed back between two frames (a timeline showing the same frame again): the
+    // scene changed, the picture did not.
+    runtime_.stage().getChildAt(0)->setX(130);
+    runtime_.stage().getChildAt(0)->setX(120);
+    EXPECT_FALSE(compositor_->render(runtime_.stage()));
+    EXPECT_EQ(compositor_->stats().framesDrawn, 2u);
 }
 
 TEST_F(SdlCompositorTest, AnOpaqueBackdropStandsInForTheClear) {

@@ -38,6 +38,10 @@ bool coversOpaquely(const DrawItem& item, int width, int height) {
            m.ty <= 0 && m.tx + item.image->width >= width && m.ty + item.image->height >= height;
 }
 
+bool sameMatrix(const Matrix& m, const Matrix& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+}
+
 } // namespace
 
 SdlCompositor::SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache> cache)
@@ -61,6 +65,7 @@ SdlCompositor::~SdlCompositor() {
 }
 
 void SdlCompositor::dropTextures() {
+    drawnItems_.clear();
     for (auto& [key, entry] : textures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
@@ -149,6 +154,18 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     const double sx = width / stage.stageWidth(), sy = height / stage.stageHeight();
     items_.clear();
     builder_.build(stage, {{sx, 0, 0, sy, 0, 0}, {0, 0, double(width), double(height)}, sx, sy}, items_);
+    // A timeline that moved on to a frame that looks like the last one changes the scene, not the
+    // picture: nothing is drawn or presented.
+    const bool samePicture = !force && !invalid_ && width == drawnWidth_ && height == drawnHeight_ &&
+                             stage.color() == drawnColor_ && showsDrawnItems();
+    if (samePicture) {
+        drawnScene_ = stage.sceneVersion();
+        invalid_ = cache_->approximatedThisFrame();
+        builder_.endFrame();
+        cache_->endFrame();
+        items_.clear();
+        return false;
+    }
 
     // An opaque backdrop over the whole output replaces the clear.
     const bool backdrop = !items_.empty() && coversOpaquely(items_.front(), width, height);
@@ -167,12 +184,24 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     invalid_ = cache_->approximatedThisFrame();
     drawnScene_ = stage.sceneVersion();
     drawnWidth_ = width, drawnHeight_ = height;
+    drawnColor_ = stage.color();
     builder_.endFrame();
     cache_->endFrame();
     evictTextures();
+    drawnItems_.clear();
+    for (const auto& item : items_)
+        drawnItems_.push_back({item.image, item.toDevice, item.alpha, item.smooth, item.opaque});
     items_.clear();
     ++frame_;
     return true;
+}
+
+bool SdlCompositor::showsDrawnItems() const {
+    const auto same = [](const DrawItem& x, const DrawnItem& y) {
+        return x.alpha == y.alpha && x.smooth == y.smooth && x.opaque == y.opaque &&
+               sameMatrix(x.toDevice, y.toDevice) && y.image.lock() == x.image;
+    };
+    return std::equal(items_.begin(), items_.end(), drawnItems_.begin(), drawnItems_.end(), same);
 }
 
 void SdlCompositor::present() {

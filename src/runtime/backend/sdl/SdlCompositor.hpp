@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace runtime {
 
@@ -20,7 +21,9 @@ namespace runtime {
 //
 // Textures are premultiplied where the renderer can blend that way, else converted to straight
 // alpha on upload (SDL's software renderer). A frame whose scene and size did not change is not
-// drawn again (render() returns false): an idle screen costs one comparison.
+// drawn again (render() returns false): an idle screen costs one comparison. A changed scene that
+// gives the same pictures at the same places (a timeline showing the same frame again) is not
+// drawn either: it costs building the frame's list of pictures.
 class SdlCompositor {
 public:
     SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache> cache);
@@ -60,11 +63,21 @@ private:
     Texture* textureFor(const DrawItem& item);
     void drawItem(const DrawItem& item);
     void evictTextures();
+    bool showsDrawnItems() const;
 
     SDL_Renderer* renderer_;
     std::shared_ptr<RasterCache> cache_;
     DisplayListBuilder builder_;
     DisplayList items_;
+    // The last frame drawn, without keeping its images alive.
+    struct DrawnItem {
+        std::weak_ptr<const BitmapData> image;
+        Matrix toDevice;
+        double alpha = 1;
+        bool smooth = true, opaque = false;
+    };
+    std::vector<DrawnItem> drawnItems_;
+    Color drawnColor_ = 0;
     std::unordered_map<const BitmapData*, Texture> textures_;
     SDL_BlendMode premultipliedBlend_ = SDL_BLENDMODE_INVALID;
     bool premultiplied_ = false;
