@@ -42,6 +42,17 @@ bool sameMatrix(const Matrix& m, const Matrix& n) {
     return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
 }
 
+// The whole output pixels an image placed by `m` touches, with a pixel of room for smoothing.
+SDL_Rect deviceBounds(const Matrix& m, int w, int h) {
+    const Point corners[4] = {m.apply({0, 0}), m.apply({double(w), 0}), m.apply({0, double(h)}),
+                              m.apply({double(w), double(h)})};
+    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Point& p : corners)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
+    return {left, top, int(std::ceil(x1)) + 1 - left, int(std::ceil(y1)) + 1 - top};
+}
+
 } // namespace
 
 SdlCompositor::SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache> cache)
@@ -56,6 +67,8 @@ SdlCompositor::SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache
     if (probe) SDL_DestroyTexture(probe);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
+    // It draws into the window's own pixels, which stay as drawn from one frame to the next.
+    keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     debugLog(std::string("SdlCompositor : renderer ") + (info.name ? info.name : "?") +
              (premultiplied_ ? ", premultiplied blending" : ", straight-alpha blending"));
 }
@@ -167,16 +180,26 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
         return false;
     }
 
+    // The software renderer keeps the last frame's pixels: only the part that changed is drawn again.
+    const bool partial = keepsPixels_ && !force && !invalid_ && width == drawnWidth_ &&
+                         height == drawnHeight_ && stage.color() == drawnColor_;
+    const SDL_Rect changed = partial ? changedArea(width, height) : SDL_Rect{0, 0, width, height};
+    const bool clipped = changed.w < width || changed.h < height;
+    if (clipped) SDL_RenderSetClipRect(renderer_, &changed);
     // An opaque backdrop over the whole output replaces the clear.
     const bool backdrop = !items_.empty() && coversOpaquely(items_.front(), width, height);
     if (!backdrop) {
         const Color c = stage.color();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
-        SDL_RenderClear(renderer_);
+        if (clipped)
+            SDL_RenderFillRect(renderer_, &changed); // a clear would ignore the clip
+        else
+            SDL_RenderClear(renderer_);
     }
     for (const auto& item : items_)
         drawItem(item);
+    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.lastItems = items_.size();
     ++stats_.framesDrawn;
 
@@ -190,18 +213,39 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     evictTextures();
     drawnItems_.clear();
     for (const auto& item : items_)
-        drawnItems_.push_back({item.image, item.toDevice, item.alpha, item.smooth, item.opaque});
+        drawnItems_.push_back({item.image, item.toDevice, item.alpha, item.smooth, item.opaque,
+                               deviceBounds(item.toDevice, item.image->width, item.image->height)});
     items_.clear();
     ++frame_;
     return true;
 }
 
-bool SdlCompositor::showsDrawnItems() const {
-    const auto same = [](const DrawItem& x, const DrawnItem& y) {
-        return x.alpha == y.alpha && x.smooth == y.smooth && x.opaque == y.opaque &&
-               sameMatrix(x.toDevice, y.toDevice) && y.image.lock() == x.image;
+SDL_Rect SdlCompositor::changedArea(int width, int height) const {
+    int x0 = width, y0 = height, x1 = 0, y1 = 0;
+    const auto add = [&](const SDL_Rect& r) {
+        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
     };
-    return std::equal(items_.begin(), items_.end(), drawnItems_.begin(), drawnItems_.end(), same);
+    const std::size_t count = std::max(items_.size(), drawnItems_.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawItem* now = i < items_.size() ? &items_[i] : nullptr;
+        const DrawnItem* before = i < drawnItems_.size() ? &drawnItems_[i] : nullptr;
+        if (now && before && sameItem(*now, *before)) continue;
+        if (now) add(deviceBounds(now->toDevice, now->image->width, now->image->height));
+        if (before) add(before->bounds);
+    }
+    x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(width, x1), y1 = std::min(height, y1);
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SdlCompositor::sameItem(const DrawItem& x, const DrawnItem& y) {
+    return x.alpha == y.alpha && x.smooth == y.smooth && x.opaque == y.opaque &&
+           sameMatrix(x.toDevice, y.toDevice) && y.image.lock() == x.image;
+}
+
+bool SdlCompositor::showsDrawnItems() const {
+    return std::equal(items_.begin(), items_.end(), drawnItems_.begin(), drawnItems_.end(), sameItem);
 }
 
 void SdlCompositor::present() {

@@ -23,7 +23,8 @@ namespace runtime {
 // alpha on upload (SDL's software renderer). A frame whose scene and size did not change is not
 // drawn again (render() returns false): an idle screen costs one comparison. A changed scene that
 // gives the same pictures at the same places (a timeline showing the same frame again) is not
-// drawn either: it costs building the frame's list of pictures.
+// drawn either: it costs building the frame's list of pictures. On SDL's software renderer, whose
+// window keeps its pixels, only the area where the pictures changed is drawn again.
 class SdlCompositor {
 public:
     SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache> cache);
@@ -60,27 +61,32 @@ private:
         bool smooth = false;
     };
 
-    Texture* textureFor(const DrawItem& item);
-    void drawItem(const DrawItem& item);
-    void evictTextures();
-    bool showsDrawnItems() const;
-
-    SDL_Renderer* renderer_;
-    std::shared_ptr<RasterCache> cache_;
-    DisplayListBuilder builder_;
-    DisplayList items_;
     // The last frame drawn, without keeping its images alive.
     struct DrawnItem {
         std::weak_ptr<const BitmapData> image;
         Matrix toDevice;
         double alpha = 1;
         bool smooth = true, opaque = false;
+        SDL_Rect bounds{}; // in output pixels
     };
+    Texture* textureFor(const DrawItem& item);
+    void drawItem(const DrawItem& item);
+    void evictTextures();
+    bool showsDrawnItems() const;
+    static bool sameItem(const DrawItem& now, const DrawnItem& before);
+    // The output pixels where the frame being drawn differs from the last one.
+    SDL_Rect changedArea(int width, int height) const;
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<RasterCache> cache_;
+    DisplayListBuilder builder_;
+    DisplayList items_;
     std::vector<DrawnItem> drawnItems_;
     Color drawnColor_ = 0;
     std::unordered_map<const BitmapData*, Texture> textures_;
     SDL_BlendMode premultipliedBlend_ = SDL_BLENDMODE_INVALID;
     bool premultiplied_ = false;
+    bool keepsPixels_ = false;
     bool invalid_ = true;
     std::uint64_t drawnScene_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;
