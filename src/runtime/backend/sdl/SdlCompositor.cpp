@@ -1,6 +1,8 @@
 #include "runtime/backend/sdl/SdlCompositor.hpp"
 
 #include "runtime/core/Log.hpp"
+#include "runtime/render/CairoHandles.hpp"
+#include "runtime/render/CairoItems.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +71,8 @@ SdlCompositor::SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache
     SDL_GetRendererInfo(renderer_, &info);
     // It draws into the window's own pixels, which stay as drawn from one frame to the next.
     keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // It samples turned triangles nearest-neighbour: turned pictures are turned by cairo instead.
+    turnsInSoftware_ = keepsPixels_;
     debugLog(std::string("SdlCompositor : renderer ") + (info.name ? info.name : "?") +
              (premultiplied_ ? ", premultiplied blending" : ", straight-alpha blending"));
 }
@@ -79,6 +83,7 @@ SdlCompositor::~SdlCompositor() {
 
 void SdlCompositor::dropTextures() {
     drawnItems_.clear();
+    turned_.clear();
     for (auto& [key, entry] : textures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
@@ -121,6 +126,30 @@ SdlCompositor::Texture* SdlCompositor::textureFor(const DrawItem& item) {
         entry.smooth = item.smooth;
     }
     return &entry;
+}
+
+DrawItem SdlCompositor::turnedInSoftware(const DrawItem& item) {
+    const Matrix& m = item.toDevice;
+    if (m.b == 0 && m.c == 0) return item;
+    // The same picture may be drawn turned several ways (two hands from one raster).
+    auto found = std::find_if(turned_.begin(), turned_.end(), [&](const Turned& t) {
+        return sameMatrix(t.toDevice, m) && t.source.lock() == item.image;
+    });
+    if (found == turned_.end()) {
+        // The picture turned by cairo with bilinear filtering, into the output pixels it covers.
+        const SDL_Rect area = deviceBounds(m, item.image->width, item.image->height);
+        auto image = std::make_shared<BitmapData>(std::max(1, area.w), std::max(1, area.h));
+        SurfaceHandle target(surfaceOver(*image));
+        CairoHandle cr(cairo_create(target.get()));
+        cairo_translate(cr.get(), -area.x, -area.y);
+        const DrawItem alone{item.image, m, 1, item.smooth, false};
+        paintItems(cr.get(), {alone});
+        cairo_surface_flush(target.get());
+        turned_.push_back({item.image, m, std::move(image), area.x, area.y, 0});
+        found = std::prev(turned_.end());
+    }
+    found->lastUsedFrame = frame_;
+    return {found->image, {1, 0, 0, 1, double(found->x), double(found->y)}, item.alpha, item.smooth, false};
 }
 
 void SdlCompositor::drawItem(const DrawItem& item) {
@@ -198,7 +227,8 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
             SDL_RenderClear(renderer_);
     }
     for (const auto& item : items_)
-        drawItem(item);
+        drawItem(turnsInSoftware_ ? turnedInSoftware(item) : item);
+    std::erase_if(turned_, [this](const Turned& t) { return t.lastUsedFrame != frame_; });
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.lastItems = items_.size();
     ++stats_.framesDrawn;

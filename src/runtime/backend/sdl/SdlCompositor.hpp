@@ -17,7 +17,9 @@ namespace runtime {
 // 800 × 600 stage is stretched to it on each axis. Each picture of the frame (a cached raster of a
 // vector leaf, a bitmap, a filtered subtree) lives in a texture of its own, uploaded once; pictures
 // that are moved by whole pixels are copied, others are drawn as two textured triangles with their
-// full affine transform and alpha (SDL_RenderGeometry).
+// full affine transform and alpha (SDL_RenderGeometry). SDL's software renderer samples those
+// nearest-neighbour, which gives turning clock hands jagged edges: there a turned picture is turned
+// by cairo with bilinear filtering into the pixels it covers, then copied like an unturned one.
 //
 // Textures are premultiplied where the renderer can blend that way, else converted to straight
 // alpha on upload (SDL's software renderer). A frame whose scene and size did not change is not
@@ -69,6 +71,15 @@ private:
         bool smooth = true, opaque = false;
         SDL_Rect bounds{}; // in output pixels
     };
+    // A picture turned by cairo for this frame, kept while it is drawn the same way.
+    struct Turned {
+        std::weak_ptr<const BitmapData> source;
+        Matrix toDevice;
+        BitmapDataPtr image;
+        int x = 0, y = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    DrawItem turnedInSoftware(const DrawItem& item);
     Texture* textureFor(const DrawItem& item);
     void drawItem(const DrawItem& item);
     void evictTextures();
@@ -87,6 +98,8 @@ private:
     SDL_BlendMode premultipliedBlend_ = SDL_BLENDMODE_INVALID;
     bool premultiplied_ = false;
     bool keepsPixels_ = false;
+    bool turnsInSoftware_ = false;
+    std::vector<Turned> turned_;
     bool invalid_ = true;
     std::uint64_t drawnScene_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;
