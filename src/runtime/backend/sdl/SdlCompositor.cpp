@@ -18,20 +18,26 @@ Uint8 alphaByte(double alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
 }
 
-// Straight-alpha copy of premultiplied pixels, for renderers that cannot blend premultiplied.
-std::vector<std::uint32_t> straightened(const BitmapData& image) {
-    std::vector<std::uint32_t> out(image.pixels.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const std::uint32_t px = image.pixels[i];
-        const std::uint32_t a = px >> 24;
-        if (a == 255 || a == 0) {
-            out[i] = a == 0 ? 0 : px;
-            continue;
+// Premultiplied pixels written with straight alpha into `out` (rows `pitch` bytes apart), for
+// renderers that cannot blend premultiplied.
+void writeStraightened(const BitmapData& image, void* out, int pitch) {
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t* from = image.pixels.data() + std::size_t(y) * image.width;
+        auto* to =
+            reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(out) + std::size_t(y) * pitch);
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t px = from[x];
+            const std::uint32_t a = px >> 24;
+            if (a == 255 || a == 0) {
+                to[x] = a == 0 ? 0 : px;
+                continue;
+            }
+            const auto un = [a](std::uint32_t c) {
+                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+            };
+            to[x] = (a << 24) | (un((px >> 16) & 0xFF) << 16) | (un((px >> 8) & 0xFF) << 8) | un(px & 0xFF);
         }
-        const auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-        out[i] = (a << 24) | (un((px >> 16) & 0xFF) << 16) | (un((px >> 8) & 0xFF) << 8) | un(px & 0xFF);
     }
-    return out;
 }
 
 bool coversOpaquely(const DrawItem& item, int width, int height) {
@@ -100,8 +106,12 @@ SdlCompositor::Texture* SdlCompositor::textureFor(const DrawItem& item) {
     }
     if (!entry.texture) {
         entry.image = item.image;
-        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          image.width, image.height);
+        // Straight-alpha pictures are written straight into the texture's own pixels: a copy of a
+        // full-screen backdrop would briefly cost as much again.
+        entry.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                              premultiplied_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING,
+                              image.width, image.height);
         if (!entry.texture) {
             debugLog(std::string("SdlCompositor : no texture (") + SDL_GetError() + ")");
             textures_.erase(&image);
@@ -110,8 +120,12 @@ SdlCompositor::Texture* SdlCompositor::textureFor(const DrawItem& item) {
         if (premultiplied_) {
             SDL_UpdateTexture(entry.texture, nullptr, image.pixels.data(), image.width * 4);
         } else {
-            const auto straight = straightened(image);
-            SDL_UpdateTexture(entry.texture, nullptr, straight.data(), image.width * 4);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) == 0) {
+                writeStraightened(image, pixels, pitch);
+                SDL_UnlockTexture(entry.texture);
+            }
         }
         entry.smooth = !item.smooth; // forces the first setting below
         ++stats_.uploads;
