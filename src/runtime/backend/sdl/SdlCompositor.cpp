@@ -46,21 +46,6 @@ bool coversOpaquely(const DrawItem& item, int width, int height) {
            m.ty <= 0 && m.tx + item.image->width >= width && m.ty + item.image->height >= height;
 }
 
-bool sameMatrix(const Matrix& m, const Matrix& n) {
-    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
-}
-
-// The whole output pixels an image placed by `m` touches, with a pixel of room for smoothing.
-SDL_Rect deviceBounds(const Matrix& m, int w, int h) {
-    const Point corners[4] = {m.apply({0, 0}), m.apply({double(w), 0}), m.apply({0, double(h)}),
-                              m.apply({double(w), double(h)})};
-    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Point& p : corners)
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
-    return {left, top, int(std::ceil(x1)) + 1 - left, int(std::ceil(y1)) + 1 - top};
-}
-
 } // namespace
 
 SdlCompositor::SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache> cache)
@@ -88,7 +73,7 @@ SdlCompositor::~SdlCompositor() {
 }
 
 void SdlCompositor::dropTextures() {
-    drawnItems_.clear();
+    drawn_.forget();
     turned_.clear();
     for (auto& [key, entry] : textures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -147,12 +132,12 @@ DrawItem SdlCompositor::turnedInSoftware(const DrawItem& item) {
     if (m.b == 0 && m.c == 0) return item;
     // The same picture may be drawn turned several ways (two hands from one raster).
     auto found = std::find_if(turned_.begin(), turned_.end(), [&](const Turned& t) {
-        return sameMatrix(t.toDevice, m) && t.source.lock() == item.image;
+        return t.toDevice == m && t.source.lock() == item.image;
     });
     if (found == turned_.end()) {
         // The picture turned by cairo with bilinear filtering, into the output pixels it covers.
-        const SDL_Rect area = deviceBounds(m, item.image->width, item.image->height);
-        auto image = std::make_shared<BitmapData>(std::max(1, area.w), std::max(1, area.h));
+        const PixelArea area = deviceArea(m, item.image->width, item.image->height);
+        auto image = std::make_shared<BitmapData>(std::max(1, area.width), std::max(1, area.height));
         SurfaceHandle target(surfaceOver(*image));
         CairoHandle cr(cairo_create(target.get()));
         cairo_translate(cr.get(), -area.x, -area.y);
@@ -213,7 +198,7 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     // A timeline that moved on to a frame that looks like the last one changes the scene, not the
     // picture: nothing is drawn or presented.
     const bool samePicture = !force && !invalid_ && width == drawnWidth_ && height == drawnHeight_ &&
-                             stage.color() == drawnColor_ && showsDrawnItems();
+                             stage.color() == drawnColor_ && drawn_.shows(items_);
     if (samePicture) {
         drawnScene_ = stage.sceneVersion();
         invalid_ = cache_->approximatedThisFrame();
@@ -226,7 +211,9 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     // The software renderer keeps the last frame's pixels: only the part that changed is drawn again.
     const bool partial = keepsPixels_ && !force && !invalid_ && width == drawnWidth_ &&
                          height == drawnHeight_ && stage.color() == drawnColor_;
-    const SDL_Rect changed = partial ? changedArea(width, height) : SDL_Rect{0, 0, width, height};
+    const PixelArea area =
+        partial ? drawn_.changedArea(items_, width, height) : PixelArea{0, 0, width, height};
+    const SDL_Rect changed{area.x, area.y, area.width, area.height};
     const bool clipped = changed.w < width || changed.h < height;
     if (clipped) SDL_RenderSetClipRect(renderer_, &changed);
     // An opaque backdrop over the whole output replaces the clear.
@@ -255,41 +242,10 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     builder_.endFrame();
     cache_->endFrame();
     evictTextures();
-    drawnItems_.clear();
-    for (const auto& item : items_)
-        drawnItems_.push_back({item.image, item.toDevice, item.alpha, item.smooth, item.opaque,
-                               deviceBounds(item.toDevice, item.image->width, item.image->height)});
+    drawn_.remember(items_);
     items_.clear();
     ++frame_;
     return true;
-}
-
-SDL_Rect SdlCompositor::changedArea(int width, int height) const {
-    int x0 = width, y0 = height, x1 = 0, y1 = 0;
-    const auto add = [&](const SDL_Rect& r) {
-        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-        x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
-    };
-    const std::size_t count = std::max(items_.size(), drawnItems_.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const DrawItem* now = i < items_.size() ? &items_[i] : nullptr;
-        const DrawnItem* before = i < drawnItems_.size() ? &drawnItems_[i] : nullptr;
-        if (now && before && sameItem(*now, *before)) continue;
-        if (now) add(deviceBounds(now->toDevice, now->image->width, now->image->height));
-        if (before) add(before->bounds);
-    }
-    x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(width, x1), y1 = std::min(height, y1);
-    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool SdlCompositor::sameItem(const DrawItem& x, const DrawnItem& y) {
-    return x.alpha == y.alpha && x.smooth == y.smooth && x.opaque == y.opaque &&
-           sameMatrix(x.toDevice, y.toDevice) && y.image.lock() == x.image;
-}
-
-bool SdlCompositor::showsDrawnItems() const {
-    return std::equal(items_.begin(), items_.end(), drawnItems_.begin(), drawnItems_.end(), sameItem);
 }
 
 void SdlCompositor::present() {

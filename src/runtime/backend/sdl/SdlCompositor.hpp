@@ -2,6 +2,7 @@
 
 #include "runtime/display/Stage.hpp"
 #include "runtime/render/DisplayListBuilder.hpp"
+#include "runtime/render/DrawnFrame.hpp"
 #include "runtime/render/RasterCache.hpp"
 
 #include <SDL.h>
@@ -63,14 +64,6 @@ private:
         bool smooth = false;
     };
 
-    // The last frame drawn, without keeping its images alive.
-    struct DrawnItem {
-        std::weak_ptr<const BitmapData> image;
-        Matrix toDevice;
-        double alpha = 1;
-        bool smooth = true, opaque = false;
-        SDL_Rect bounds{}; // in output pixels
-    };
     // A picture turned by cairo for this frame, kept while it is drawn the same way.
     struct Turned {
         std::weak_ptr<const BitmapData> source;
@@ -83,16 +76,12 @@ private:
     Texture* textureFor(const DrawItem& item);
     void drawItem(const DrawItem& item);
     void evictTextures();
-    bool showsDrawnItems() const;
-    static bool sameItem(const DrawItem& now, const DrawnItem& before);
-    // The output pixels where the frame being drawn differs from the last one.
-    SDL_Rect changedArea(int width, int height) const;
 
     SDL_Renderer* renderer_;
     std::shared_ptr<RasterCache> cache_;
     DisplayListBuilder builder_;
     DisplayList items_;
-    std::vector<DrawnItem> drawnItems_;
+    DrawnFrame drawn_;
     Color drawnColor_ = 0;
     std::unordered_map<const BitmapData*, Texture> textures_;
     SDL_BlendMode premultipliedBlend_ = SDL_BLENDMODE_INVALID;
