@@ -4,10 +4,10 @@
 #include "runtime/backend/headless/HeadlessSoundSystem.hpp"
 #include "runtime/backend/headless/ScriptPlayer.hpp"
 #include "runtime/backend/headless/Trace.hpp"
-#include "runtime/backend/sdl/SdlCompositor.hpp"
 #include "runtime/backend/sdl/SdlInput.hpp"
 #include "runtime/backend/sdl/SdlSoundSystem.hpp"
 #include "runtime/backend/sdl/SdlWindow.hpp"
+#include "runtime/backend/sdl/WindowCompositor.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/display/Stage.hpp"
@@ -133,7 +133,7 @@ struct App::Impl {
         settings.windowed = options.windowed;
         if (options.hasSize()) settings.width = options.width, settings.height = options.height;
         window = std::make_unique<SdlWindow>(settings);
-        compositor = std::make_unique<SdlCompositor>(window->renderer(), rasters);
+        compositor = makeWindowCompositor(*window, rasters);
         input = std::make_unique<SdlInput>(runtime.input());
         windowResized();
         SDL_StartTextInput();
@@ -212,7 +212,7 @@ struct App::Impl {
     std::unique_ptr<ScriptPlayer> script;
     std::optional<SdlVideo> video;
     std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<SdlCompositor> compositor;
+    std::unique_ptr<WindowCompositor> compositor;
     std::unique_ptr<SdlInput> input;
     std::optional<int> exitCode;
     bool screenshotTaken = false;
@@ -248,7 +248,7 @@ bool App::exitRequested() const {
 }
 
 std::uint64_t App::framesDrawn() const {
-    return impl_->compositor ? impl_->compositor->stats().framesDrawn : impl_->shotsDrawn;
+    return impl_->compositor ? impl_->compositor->framesDrawn() : impl_->shotsDrawn;
 }
 
 int App::run(const std::function<void(App&)>& buildFirstScreen) {

@@ -1,8 +1,6 @@
 #include "runtime/backend/sdl/SdlCompositor.hpp"
 
 #include "runtime/core/Log.hpp"
-#include "runtime/render/CairoHandles.hpp"
-#include "runtime/render/CairoItems.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -127,30 +125,6 @@ SdlCompositor::Texture* SdlCompositor::textureFor(const DrawItem& item) {
     return &entry;
 }
 
-DrawItem SdlCompositor::turnedInSoftware(const DrawItem& item) {
-    const Matrix& m = item.toDevice;
-    if (m.b == 0 && m.c == 0) return item;
-    // The same picture may be drawn turned several ways (two hands from one raster).
-    auto found = std::find_if(turned_.begin(), turned_.end(), [&](const Turned& t) {
-        return t.toDevice == m && t.source.lock() == item.image;
-    });
-    if (found == turned_.end()) {
-        // The picture turned by cairo with bilinear filtering, into the output pixels it covers.
-        const PixelArea area = deviceArea(m, item.image->width, item.image->height);
-        auto image = std::make_shared<BitmapData>(std::max(1, area.width), std::max(1, area.height));
-        SurfaceHandle target(surfaceOver(*image));
-        CairoHandle cr(cairo_create(target.get()));
-        cairo_translate(cr.get(), -area.x, -area.y);
-        const DrawItem alone{item.image, m, 1, item.smooth, false};
-        paintItems(cr.get(), {alone});
-        cairo_surface_flush(target.get());
-        turned_.push_back({item.image, m, std::move(image), area.x, area.y, 0});
-        found = std::prev(turned_.end());
-    }
-    found->lastUsedFrame = frame_;
-    return {found->image, {1, 0, 0, 1, double(found->x), double(found->y)}, item.alpha, item.smooth, false};
-}
-
 void SdlCompositor::drawItem(const DrawItem& item) {
     Texture* texture = textureFor(item);
     if (!texture) return;
@@ -228,8 +202,8 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
             SDL_RenderClear(renderer_);
     }
     for (const auto& item : items_)
-        drawItem(turnsInSoftware_ ? turnedInSoftware(item) : item);
-    std::erase_if(turned_, [this](const Turned& t) { return t.lastUsedFrame != frame_; });
+        drawItem(turnsInSoftware_ ? turned_.placed(item) : item);
+    turned_.endFrame();
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.lastItems = items_.size();
     ++stats_.framesDrawn;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "runtime/backend/sdl/WindowCompositor.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/render/DisplayListBuilder.hpp"
 #include "runtime/render/DrawnFrame.hpp"
 #include "runtime/render/RasterCache.hpp"
+#include "runtime/render/TurnedPictures.hpp"
 
 #include <SDL.h>
 
@@ -28,21 +30,22 @@ namespace runtime {
 // gives the same pictures at the same places (a timeline showing the same frame again) is not
 // drawn either: it costs building the frame's list of pictures. On SDL's software renderer, whose
 // window keeps its pixels, only the area where the pictures changed is drawn again.
-class SdlCompositor {
+class SdlCompositor final : public WindowCompositor {
 public:
     SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache> cache);
-    ~SdlCompositor();
+    ~SdlCompositor() override;
     SdlCompositor(const SdlCompositor&) = delete;
     SdlCompositor& operator=(const SdlCompositor&) = delete;
 
     // Draws the stage when something changed since the last drawing (or `force`); returns whether
     // it drew. Present with present().
-    bool render(const Stage& stage, bool force = false);
-    void present();
+    bool render(const Stage& stage, bool force = false) override;
+    void present() override;
     // The next render() draws even when nothing changed (after an expose, a device reset).
-    void invalidate() { invalid_ = true; }
+    void invalidate() override { invalid_ = true; }
     // Forgets every texture (the renderer lost them).
-    void dropTextures();
+    void dropTextures() override;
+    std::uint64_t framesDrawn() const override { return stats_.framesDrawn; }
 
     struct Stats {
         std::size_t textures = 0;
@@ -64,15 +67,6 @@ private:
         bool smooth = false;
     };
 
-    // A picture turned by cairo for this frame, kept while it is drawn the same way.
-    struct Turned {
-        std::weak_ptr<const BitmapData> source;
-        Matrix toDevice;
-        BitmapDataPtr image;
-        int x = 0, y = 0;
-        std::uint64_t lastUsedFrame = 0;
-    };
-    DrawItem turnedInSoftware(const DrawItem& item);
     Texture* textureFor(const DrawItem& item);
     void drawItem(const DrawItem& item);
     void evictTextures();
@@ -88,7 +82,7 @@ private:
     bool premultiplied_ = false;
     bool keepsPixels_ = false;
     bool turnsInSoftware_ = false;
-    std::vector<Turned> turned_;
+    TurnedPictures turned_;
     bool invalid_ = true;
     std::uint64_t drawnScene_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;
