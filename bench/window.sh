@@ -32,7 +32,7 @@ for screen in "${screens[@]}"; do
     for size in "${sizes[@]}"; do
       IFS='|' read -r sname xscreen size_args <<<"$size"
       w=${xscreen%%x*} rest=${xscreen#*x} h=${rest%%x*}
-      env_args=(-e SDL_AUDIODRIVER=dummy)
+      env_args=()
       [ -z "$renv" ] || env_args+=(-e "$renv")
       label="$name-$rname-$sname"
       # shellcheck disable=SC2086
