@@ -51,5 +51,16 @@ if [ "$(head -1 "$out/stderr")" != "tikolo: App : unknown option --bogus" ]; the
   failures=$((failures + 1))
 fi
 
+# With a display but no sound device (none here, ALSA asked for by name): one line says so, and
+# ALSA's own error lines do not flood stderr before it.
+if command -v xvfb-run >/dev/null; then
+  SDL_AUDIODRIVER=alsa timeout 3 xvfb-run -a "$program" --windowed >/dev/null 2>"$out/stderr"
+  if grep -q "^ALSA lib" "$out/stderr" || [ "$(grep -c "^Sound: no audio device" "$out/stderr")" != 1 ]; then
+    echo "FAIL: no sound device should give one line:"
+    cat "$out/stderr"
+    failures=$((failures + 1))
+  fi
+fi
+
 [ "$failures" -eq 0 ] || exit 1
 echo "command line: ok"

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <mutex>
 
 namespace runtime {
@@ -66,13 +67,31 @@ void quietAlsa() {
         set(quietAlsaMessage);
 }
 
+// Whether any audio device can be there: a sound card's PCM node, a sound server's socket, or a
+// driver or server named by the user. Where none is, SDL's probing would only cost time at start
+// (its ALSA probe alone waits about 100 ms for a device watcher to stop).
+bool audioDevicePossible() {
+    if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER") || SDL_getenv("PIPEWIRE_REMOTE"))
+        return true;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error))
+        if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+    if (const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path dir(runtimeDir);
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (std::filesystem::exists(dir / socket, error)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<SoundSystem> SdlSoundSystem::open(Scheduler& scheduler, std::string baseFolder) {
     if (finishedChannels().inUse) throw Error("SdlSoundSystem.open() : a sound system is open already.");
     std::string problem;
-    quietAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!audioDevicePossible()) {
+        problem = "no sound card or sound server";
+    } else if (quietAlsa(), SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
     } else if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
         problem = Mix_GetError();
