@@ -3,6 +3,9 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,6 +38,25 @@ bool drawsGlOnTheCpu() {
     return renderer.find("llvmpipe") != std::string_view::npos ||
            renderer.find("softpipe") != std::string_view::npos ||
            renderer.find("swrast") != std::string_view::npos;
+}
+
+// On X11, a window manager announces itself on the root window; other video drivers always have one.
+bool windowManagerRuns(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool announced = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                              XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                           data && count == 1;
+    if (data) XFree(data);
+    return announced;
 }
 
 SDL_Renderer* softwareRenderer(SDL_Window* window) {
@@ -89,7 +111,9 @@ SdlWindow::SdlWindow(const Settings& settings) {
     }
     window_ = SDL_CreateWindow("ZoboTap - Tikolo", x, y, width, height, flags);
     if (!window_) throw Error(std::string("SdlWindow : no window (") + SDL_GetError() + ")");
-    if (fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // SDL waits 100 ms for a window manager's answer to full screen: only asked where one runs.
+    if (fullScreen && windowManagerRuns(window_))
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     renderer_ = chooseRenderer(window_);
     if (!renderer_) {
         const std::string reason = SDL_GetError();
