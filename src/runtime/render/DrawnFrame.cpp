@@ -15,11 +15,31 @@ PixelArea deviceArea(const Matrix& m, int width, int height) {
     return {left, top, int(std::ceil(x1)) + 1 - left, int(std::ceil(y1)) + 1 - top};
 }
 
+PixelArea DrawnFrame::coloured(const DrawItem& item) const {
+    const BitmapData& image = *item.image;
+    auto& content = content_[&image];
+    if (content.image.lock() != item.image) {
+        int x0 = image.width, y0 = image.height, x1 = 0, y1 = 0;
+        for (int y = 0; y < image.height; ++y) {
+            const std::uint32_t* row = image.pixels.data() + std::size_t(y) * image.width;
+            for (int x = 0; x < image.width; ++x) {
+                if ((row[x] >> 24) == 0) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y),
+                y1 = std::max(y1, y + 1);
+            }
+        }
+        content = {item.image, x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    if (content.width == 0 || content.height == 0) return {};
+    return deviceArea(item.toDevice * Matrix{1, 0, 0, 1, double(content.x), double(content.y)}, content.width,
+                      content.height);
+}
+
 void DrawnFrame::remember(const DisplayList& items) {
     items_.clear();
     for (const auto& item : items)
-        items_.push_back({item.image, item.toDevice, item.alpha, item.smooth, item.opaque,
-                          deviceArea(item.toDevice, item.image->width, item.image->height)});
+        items_.push_back({item.image, item.toDevice, item.alpha, item.smooth, item.opaque, coloured(item)});
+    std::erase_if(content_, [](const auto& entry) { return entry.second.image.expired(); });
 }
 
 bool DrawnFrame::same(const DrawItem& now, const Item& before) {
@@ -34,6 +54,7 @@ bool DrawnFrame::shows(const DisplayList& items) const {
 PixelArea DrawnFrame::changedArea(const DisplayList& items, int width, int height) const {
     int x0 = width, y0 = height, x1 = 0, y1 = 0;
     const auto add = [&](const PixelArea& r) {
+        if (r.empty()) return;
         x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
         x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
     };
@@ -41,7 +62,7 @@ PixelArea DrawnFrame::changedArea(const DisplayList& items, int width, int heigh
         const DrawItem* now = i < items.size() ? &items[i] : nullptr;
         const Item* before = i < items_.size() ? &items_[i] : nullptr;
         if (now && before && same(*now, *before)) continue;
-        if (now) add(deviceArea(now->toDevice, now->image->width, now->image->height));
+        if (now) add(coloured(*now));
         if (before) add(before->area);
     }
     x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(width, x1), y1 = std::min(height, y1);

@@ -3,6 +3,7 @@
 #include "runtime/render/DrawItem.hpp"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace runtime {
@@ -37,8 +38,18 @@ private:
         bool smooth = true, opaque = false;
         PixelArea area;
     };
+    // The output pixels where `item` puts any colour: its image's pixels with alpha, placed.
+    PixelArea coloured(const DrawItem& item) const;
     static bool same(const DrawItem& now, const Item& before);
 
+    // The smallest rectangle of each image that holds its pixels with alpha (the rest draws
+    // nothing), found once per image: a picture made with a margin, such as a filtered group,
+    // changes only where it has colour.
+    struct Content {
+        std::weak_ptr<const BitmapData> image;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    mutable std::unordered_map<const BitmapData*, Content> content_;
     std::vector<Item> items_;
 };
 

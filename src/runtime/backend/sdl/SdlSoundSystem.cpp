@@ -23,7 +23,9 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024; // about 23 ms
 constexpr int kFirstMixerChannels = 16;
 constexpr double kPumpIntervalMs = 10;
-constexpr std::size_t kDecodedBudgetBytes = 64u << 20;
+// Decoded sound kept for playing again: about 95 s at 44.1 kHz stereo, more than a screen's narration
+// and effects; sounds still playing stay alive past it.
+constexpr std::size_t kDecodedBudgetBytes = 16u << 20;
 
 // SDL_mixer reports ends through a plain function without user data, from its audio thread (or from
 // inside Mix_HaltChannel). The mixer is one per process, and so is this mailbox.
