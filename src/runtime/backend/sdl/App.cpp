@@ -258,6 +258,8 @@ int App::run(const std::function<void(App&)>& buildFirstScreen) {
     if (buildFirstScreen) buildFirstScreen(*this);
     impl.runtime.endOfTurn().flush();
     impl.runtime.startFrames();
+    // The window shows its first frame now rather than one frame period (40 ms) later.
+    if (!impl.options.headless) impl.runtime.scheduler().callAfter(0, [&impl] { impl.runtime.tick(); });
     if (impl.script) impl.script->start();
     if (impl.options.headless)
         impl.runHeadless();
