@@ -170,10 +170,13 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     items_.clear();
     builder_.build(stage, {{sx, 0, 0, sy, 0, 0}, {0, 0, double(width), double(height)}, sx, sy}, items_);
     // A timeline that moved on to a frame that looks like the last one changes the scene, not the
-    // picture: nothing is drawn or presented.
-    const bool samePicture = !force && !invalid_ && width == drawnWidth_ && height == drawnHeight_ &&
-                             stage.color() == drawnColor_ && drawn_.shows(items_);
-    if (samePicture) {
+    // picture: nothing is drawn or presented. The software renderer keeps the last frame's pixels:
+    // there only the part that changed is drawn again.
+    const bool unchanged =
+        !force && !invalid_ && width == drawnWidth_ && height == drawnHeight_ && stage.color() == drawnColor_;
+    const PixelArea area = unchanged && keepsPixels_ ? drawn_.changedArea(items_, width, height)
+                                                     : PixelArea{0, 0, width, height};
+    if ((unchanged && drawn_.shows(items_)) || area.empty()) {
         drawnScene_ = stage.sceneVersion();
         invalid_ = cache_->approximatedThisFrame();
         builder_.endFrame();
@@ -182,11 +185,6 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
         return false;
     }
 
-    // The software renderer keeps the last frame's pixels: only the part that changed is drawn again.
-    const bool partial = keepsPixels_ && !force && !invalid_ && width == drawnWidth_ &&
-                         height == drawnHeight_ && stage.color() == drawnColor_;
-    const PixelArea area =
-        partial ? drawn_.changedArea(items_, width, height) : PixelArea{0, 0, width, height};
     const SDL_Rect changed{area.x, area.y, area.width, area.height};
     const bool clipped = changed.w < width || changed.h < height;
     if (clipped) SDL_RenderSetClipRect(renderer_, &changed);
