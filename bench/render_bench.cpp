@@ -1,13 +1,15 @@
-// Frame cost of the SDL compositor on a busy screen (about 200 shapes, two hands turning every frame,
-// three text fields, two glowing buttons) at 800 × 600 and 1920 × 1080, and of an idle frame; with the
-// peak resident size. Each frame is the runtime's whole tick: tweens, the display tree's frame cycle,
-// and the render hook's drawing and present.
+// Frame cost of the window compositors (third argument: 0 SDL's renderer with textures, 1 cairo on
+// the window's pixels, as the program draws on a software renderer) on a busy screen (about 200 shapes, two
+// hands turning every frame, three text fields, two glowing buttons) at 800 × 600 and 1920 × 1080, and of an
+// idle frame; with the peak resident size. Each frame is the runtime's whole tick: tweens, the display tree's
+// frame cycle, and the render hook's drawing and present.
 //
 // The window is hidden; without a display it uses SDL's dummy video driver and software renderer
 // (set SDL_VIDEODRIVER to choose another, e.g. under xvfb-run for the X11 renderers).
 
 #include "runtime/Runtime.hpp"
 #include "runtime/backend/sdl/SdlCompositor.hpp"
+#include "runtime/backend/sdl/SdlSurfaceCompositor.hpp"
 #include "runtime/backend/sdl/SdlWindow.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/display/Sprite.hpp"
@@ -147,12 +149,21 @@ BusyScene buildBusyScene(Stage& stage) {
     return scene;
 }
 
+// kind 0: SDL's renderer with textures (SdlCompositor); kind 1: what the program draws with on a
+// software renderer, cairo on the window's pixels (SdlSurfaceCompositor).
 struct Rig {
-    explicit Rig(int width, int height) {
+    explicit Rig(int width, int height, int kind = 0) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         window = std::make_unique<SdlWindow>(SdlWindow::Settings{true, width, height, true});
-        compositor = std::make_unique<SdlCompositor>(window->renderer(), std::make_shared<RasterCache>());
+        auto cache = std::make_shared<RasterCache>();
+        if (kind == 1) {
+            compositor = std::make_unique<SdlSurfaceCompositor>(window->window(), cache);
+        } else {
+            auto textured = std::make_unique<SdlCompositor>(window->renderer(), cache);
+            textures = textured.get();
+            compositor = std::move(textured);
+        }
         scene = buildBusyScene(runtime.stage());
         runtime.setRenderHook([this] {
             if (compositor->render(runtime.stage())) compositor->present();
@@ -166,7 +177,8 @@ struct Rig {
     }
     Runtime runtime{Runtime::TimeKind::Virtual, 1};
     std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<SdlCompositor> compositor;
+    std::unique_ptr<WindowCompositor> compositor;
+    SdlCompositor* textures = nullptr;
     BusyScene scene;
 };
 
@@ -196,7 +208,7 @@ template <class Frame> void timeFrames(benchmark::State& state, Frame&& frame) {
 }
 
 void BM_BusyFrame(benchmark::State& state) {
-    Rig rig(int(state.range(0)), int(state.range(1)));
+    Rig rig(int(state.range(0)), int(state.range(1)), int(state.range(2)));
     rig.runtime.tick(); // first frame: rasters and uploads
     state.counters["shapes"] = rig.scene.shapes;
     timeFrames(state, [&] {
@@ -204,12 +216,14 @@ void BM_BusyFrame(benchmark::State& state) {
         rig.scene.hourHand->setRotation(rig.scene.hourHand->rotation() + 0.5);
         rig.runtime.tick();
     });
-    state.counters["items"] = double(rig.compositor->stats().lastItems);
-    state.counters["textures"] = double(rig.compositor->stats().textures);
+    if (rig.textures) {
+        state.counters["items"] = double(rig.textures->stats().lastItems);
+        state.counters["textures"] = double(rig.textures->stats().textures);
+    }
 }
 
 void BM_IdleFrame(benchmark::State& state) {
-    Rig rig(int(state.range(0)), int(state.range(1)));
+    Rig rig(int(state.range(0)), int(state.range(1)), int(state.range(2)));
     rig.runtime.tick();
     timeFrames(state, [&] { rig.runtime.tick(); });
 }
@@ -218,7 +232,7 @@ void BM_FirstFrame(benchmark::State& state) {
     // Everything rasterised and uploaded anew: what a screen change costs.
     timeFrames(state, [&] {
         state.PauseTiming();
-        auto rig = std::make_unique<Rig>(int(state.range(0)), int(state.range(1)));
+        auto rig = std::make_unique<Rig>(int(state.range(0)), int(state.range(1)), int(state.range(2)));
         state.ResumeTiming();
         rig->runtime.tick();
         state.PauseTiming();
@@ -229,7 +243,21 @@ void BM_FirstFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_BusyFrame)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_IdleFrame)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BusyFrame)
+    ->Args({800, 600, 0})
+    ->Args({800, 600, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK(BM_IdleFrame)
+    ->Args({800, 600, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrame)
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_MAIN();

@@ -65,10 +65,16 @@ int runGame(runtime::App& app) {
 
 int main(int argc, char** argv) {
     try {
-        runtime::App app(runtime::AppOptions::parse(argc, argv));
+        auto options = runtime::AppOptions::parse(argc, argv);
+        if (options.help) {
+            std::fputs(runtime::AppOptions::usage("tikolo").c_str(), stdout);
+            return 0;
+        }
+        options.rejectRest();
+        runtime::App app(std::move(options));
         return runGame(app);
     } catch (const runtime::UsageError& e) {
-        std::fprintf(stderr, "tikolo: %s\n", e.what());
+        std::fprintf(stderr, "tikolo: %s\n%s", e.what(), runtime::AppOptions::usage("tikolo").c_str());
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tikolo: %s\n", e.what());

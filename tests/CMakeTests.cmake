@@ -18,10 +18,19 @@ if(XVFB_RUN AND XDOTOOL)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/backend/window_click_test.sh $<TARGET_FILE:tikolo-scene>
             ${CMAKE_CURRENT_BINARY_DIR}/window_click)
   set_tests_properties(window_click PROPERTIES TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  # Full screen without a window manager: the window covers the screen, the stage fills it.
+  add_test(NAME window_fullscreen
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/backend/fullscreen_test.sh $<TARGET_FILE:tikolo-scene>
+            ${CMAKE_CURRENT_BINARY_DIR}/window_fullscreen)
+  set_tests_properties(window_fullscreen PROPERTIES TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 
-# The real program, headless, from start to a scripted quit.
 if(TARGET tikolo)
+  # The real program's answers to its command line, and to a missing display.
+  add_test(NAME program_command_line
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/command_line_test.sh $<TARGET_FILE:tikolo>)
+  set_tests_properties(program_command_line PROPERTIES TIMEOUT 120)
+  # The real program, headless, from start to a scripted quit.
   find_program(IDENTIFY identify)
   if(IDENTIFY)
     add_test(NAME program_starts_headless

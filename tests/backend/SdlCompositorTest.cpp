@@ -60,6 +60,27 @@ TEST_F(SdlCompositorTest, DrawsLikeTheSoftwareCompositorAtTheWindowSize) {
     EXPECT_TRUE(pixels::near(drawn.at(250, 200), 0xFF7F007F, 4));
 }
 
+TEST_F(SdlCompositorTest, TurnedPicturesHaveSmoothEdgesOnTheSoftwareRenderer) {
+    rect(0, 0, 800, 600, 0xFFFFFF);
+    auto hand = rect(0, -6, 260, 12, 0x223355);
+    hand->setPosition(400, 300);
+    // Nearest-neighbour sampling would give the hand's long edges stair steps: whole pixels of the
+    // hand or of the white behind it where cairo draws a blend of the two.
+    const auto steps = [&] {
+        const BitmapData drawn = window_->readPixels();
+        const auto reference = CairoCompositor().renderStage(runtime_.stage(), 1000, 700);
+        int count = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i)
+            count += !pixels::near(drawn.pixels[i], reference->pixels[i], 24);
+        return count;
+    };
+    for (const double rotation : {-37.0, -36.0, 81.5}) {
+        hand->setRotation(rotation);
+        ASSERT_TRUE(compositor_->render(runtime_.stage()));
+        EXPECT_LT(steps(), 20) << rotation;
+    }
+}
+
 TEST_F(SdlCompositorTest, AnIdleFrameDrawsNothingAndUploadsNothing) {
     rect(100, 100, 200, 100, 0xFF0000);
     EXPECT_TRUE(compositor_->render(runtime_.stage()));
@@ -72,6 +93,12 @@ TEST_F(SdlCompositorTest, AnIdleFrameDrawsNothingAndUploadsNothing) {
     const BitmapData drawn = window_->readPixels();
     EXPECT_EQ(drawn.at(277, 150), 0xFFFF0000u);
     EXPECT_EQ(drawn.at(273, 150), 0xFFFFFFFFu);
+    // Changed and changed back between two frames (a timeline showing the same frame again): the
+    // scene changed, the picture did not.
+    runtime_.stage().getChildAt(0)->setX(130);
+    runtime_.stage().getChildAt(0)->setX(120);
+    EXPECT_FALSE(compositor_->render(runtime_.stage()));
+    EXPECT_EQ(compositor_->stats().framesDrawn, 2u);
 }
 
 TEST_F(SdlCompositorTest, AnOpaqueBackdropStandsInForTheClear) {

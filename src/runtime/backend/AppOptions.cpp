@@ -1,7 +1,5 @@
 #include "runtime/backend/AppOptions.hpp"
 
-#include "runtime/core/Error.hpp"
-
 #include <charconv>
 #include <filesystem>
 
@@ -33,17 +31,21 @@ AppOptions AppOptions::parse(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw Error("App : " + arg + " needs a value");
+            // "--trace --headless" lost the trace's file name; it does not name a file "--headless".
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+                throw UsageError("App : " + arg + " needs a value");
             return args[++i];
         };
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--windowed") {
             options.windowed = true;
         } else if (arg == "--size") {
             const std::string& size = value();
             if (!parseSize(size, options.width, options.height))
-                throw Error("App : --size wants WIDTHxHEIGHT, not \"" + size + "\"");
+                throw UsageError("App : --size wants WIDTHxHEIGHT, not \"" + size + "\"");
         } else if (arg == "--script") {
             options.script = value();
         } else if (arg == "--trace") {
@@ -59,6 +61,27 @@ AppOptions AppOptions::parse(const std::vector<std::string>& args) {
         }
     }
     return options;
+}
+
+void AppOptions::rejectRest() const {
+    if (rest.empty()) return;
+    const std::string& first = rest.front();
+    if (first.rfind("-", 0) == 0) throw UsageError("App : unknown option " + first);
+    throw UsageError("App : unexpected argument \"" + first + "\"");
+}
+
+std::string AppOptions::usage(const std::string& program) {
+    return "Usage: " + program + R"( [OPTION]...
+  --windowed          play in a window instead of full screen
+  --size WxH          the window's size (headless: the size of screenshots)
+  --headless          no window and no sound device, on a virtual clock, as fast as possible
+  --script FILE       headless: scripted input, one step a line
+  --trace FILE        write one line per notable event with its time in ms
+  --module NAME       start at the screen whose settings class is NAME
+  --screenshot FILE   save a screenshot after the first frames
+  --data DIR          the data folder (default: "data" next to the program)
+  -h, --help          this text
+)";
 }
 
 std::string executableFolder() {

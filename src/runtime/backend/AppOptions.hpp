@@ -1,9 +1,18 @@
 #pragma once
 
+#include "runtime/core/Error.hpp"
+
 #include <string>
 #include <vector>
 
 namespace runtime {
+
+// A command line that cannot be run as given: the program prints the reason and the usage and
+// exits with code 2.
+class UsageError : public Error {
+public:
+    using Error::Error;
+};
 
 // The program's common command-line options.
 //   --headless         no window, no audio device; virtual time that runs as fast as it can
@@ -14,7 +23,9 @@ namespace runtime {
 //   --screenshot FILE  a PNG of the screen after the first frames (headless without a script: then quits)
 //   --module NAME      kept for the game
 //   --data DIR         the data folder (default: "data" next to the executable)
+//   --help, -h         the usage
 struct AppOptions {
+    bool help = false;
     bool headless = false;
     bool windowed = false;
     int width = 0, height = 0; // 0: not given
@@ -23,14 +34,20 @@ struct AppOptions {
     std::string screenshot;
     std::string module;
     std::string dataDir;
-    // Arguments that are not options of the shell, in order (the game may read its own).
+    // Arguments that are not options of the shell, in order (a program may read its own).
     std::vector<std::string> rest;
 
     bool hasSize() const { return width > 0 && height > 0; }
 
-    // Raises runtime::Error "App : ..." naming the option that is wrong or lacks its value.
+    // Raises UsageError "App : ..." naming the option whose value is wrong or missing.
     static AppOptions parse(int argc, const char* const* argv);
     static AppOptions parse(const std::vector<std::string>& args);
+
+    // For a program that takes no arguments of its own: raises UsageError for the first of `rest`.
+    void rejectRest() const;
+
+    // The options, one a line, for --help and after a usage error.
+    static std::string usage(const std::string& program);
 };
 
 // The folder of the running executable ("" when unknown).

@@ -5,10 +5,10 @@
 #include "runtime/backend/headless/ScriptPlayer.hpp"
 #include "runtime/backend/headless/StartChecks.hpp"
 #include "runtime/backend/headless/Trace.hpp"
-#include "runtime/backend/sdl/SdlCompositor.hpp"
 #include "runtime/backend/sdl/SdlInput.hpp"
 #include "runtime/backend/sdl/SdlSoundSystem.hpp"
 #include "runtime/backend/sdl/SdlWindow.hpp"
+#include "runtime/backend/sdl/WindowCompositor.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/display/Stage.hpp"
@@ -35,7 +35,14 @@ std::string dataFolderOf(const AppOptions& options) {
 struct SdlVideo {
     SdlVideo() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            throw Error(std::string("App : no video (") + SDL_GetError() + ")");
+            throw Error(std::string("App : no display (") + SDL_GetError() +
+                        "); --headless runs without one");
+        // Without a display SDL falls back to drivers that show nothing: the game would run unseen.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw Error("App : no display to open a window on; --headless runs without one");
+        }
     }
     ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
     SdlVideo(const SdlVideo&) = delete;
@@ -54,6 +61,8 @@ struct App::Impl {
         // The game's data paths ("data/sound/...") lead into the data folder, whatever its name.
         runtime.setDataFolder(dataFolder);
         const std::string applicationFolder = runtime.applicationFolder();
+        // No display is the first thing to say, before any sound device is looked for.
+        if (!options.headless) video.emplace();
         if (options.headless)
             runtime.setSound(std::make_unique<HeadlessSoundSystem>(runtime.scheduler(), applicationFolder));
         else
@@ -121,12 +130,12 @@ struct App::Impl {
     }
 
     void openWindow() {
-        video.emplace();
+        if (!video) video.emplace();
         SdlWindow::Settings settings;
         settings.windowed = options.windowed;
         if (options.hasSize()) settings.width = options.width, settings.height = options.height;
         window = std::make_unique<SdlWindow>(settings);
-        compositor = std::make_unique<SdlCompositor>(window->renderer(), rasters);
+        compositor = makeWindowCompositor(*window, rasters);
         input = std::make_unique<SdlInput>(runtime.input());
         windowResized();
         SDL_StartTextInput();
@@ -205,7 +214,7 @@ struct App::Impl {
     std::unique_ptr<ScriptPlayer> script;
     std::optional<SdlVideo> video;
     std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<SdlCompositor> compositor;
+    std::unique_ptr<WindowCompositor> compositor;
     std::unique_ptr<SdlInput> input;
     std::optional<int> exitCode;
     bool screenshotTaken = false;
@@ -241,7 +250,7 @@ bool App::exitRequested() const {
 }
 
 std::uint64_t App::framesDrawn() const {
-    return impl_->compositor ? impl_->compositor->stats().framesDrawn : impl_->shotsDrawn;
+    return impl_->compositor ? impl_->compositor->framesDrawn() : impl_->shotsDrawn;
 }
 
 int App::run(const std::function<void(App&)>& buildFirstScreen) {
@@ -251,6 +260,8 @@ int App::run(const std::function<void(App&)>& buildFirstScreen) {
     if (buildFirstScreen) buildFirstScreen(*this);
     impl.runtime.endOfTurn().flush();
     impl.runtime.startFrames();
+    // The window shows its first frame now rather than one frame period (40 ms) later.
+    if (!impl.options.headless) impl.runtime.scheduler().callAfter(0, [&impl] { impl.runtime.tick(); });
     if (impl.script) impl.script->start();
     if (impl.options.headless)
         impl.runHeadless();

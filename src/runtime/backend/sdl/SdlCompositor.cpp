@@ -16,20 +16,26 @@ Uint8 alphaByte(double alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
 }
 
-// Straight-alpha copy of premultiplied pixels, for renderers that cannot blend premultiplied.
-std::vector<std::uint32_t> straightened(const BitmapData& image) {
-    std::vector<std::uint32_t> out(image.pixels.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const std::uint32_t px = image.pixels[i];
-        const std::uint32_t a = px >> 24;
-        if (a == 255 || a == 0) {
-            out[i] = a == 0 ? 0 : px;
-            continue;
+// Premultiplied pixels written with straight alpha into `out` (rows `pitch` bytes apart), for
+// renderers that cannot blend premultiplied.
+void writeStraightened(const BitmapData& image, void* out, int pitch) {
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t* from = image.pixels.data() + std::size_t(y) * image.width;
+        auto* to =
+            reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(out) + std::size_t(y) * pitch);
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t px = from[x];
+            const std::uint32_t a = px >> 24;
+            if (a == 255 || a == 0) {
+                to[x] = a == 0 ? 0 : px;
+                continue;
+            }
+            const auto un = [a](std::uint32_t c) {
+                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+            };
+            to[x] = (a << 24) | (un((px >> 16) & 0xFF) << 16) | (un((px >> 8) & 0xFF) << 8) | un(px & 0xFF);
         }
-        const auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-        out[i] = (a << 24) | (un((px >> 16) & 0xFF) << 16) | (un((px >> 8) & 0xFF) << 8) | un(px & 0xFF);
     }
-    return out;
 }
 
 bool coversOpaquely(const DrawItem& item, int width, int height) {
@@ -52,6 +58,10 @@ SdlCompositor::SdlCompositor(SDL_Renderer* renderer, std::shared_ptr<RasterCache
     if (probe) SDL_DestroyTexture(probe);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
+    // It draws into the window's own pixels, which stay as drawn from one frame to the next.
+    keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // It samples turned triangles nearest-neighbour: turned pictures are turned by cairo instead.
+    turnsInSoftware_ = keepsPixels_;
     debugLog(std::string("SdlCompositor : renderer ") + (info.name ? info.name : "?") +
              (premultiplied_ ? ", premultiplied blending" : ", straight-alpha blending"));
 }
@@ -61,6 +71,8 @@ SdlCompositor::~SdlCompositor() {
 }
 
 void SdlCompositor::dropTextures() {
+    drawn_.forget();
+    turned_.clear();
     for (auto& [key, entry] : textures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
@@ -77,8 +89,12 @@ SdlCompositor::Texture* SdlCompositor::textureFor(const DrawItem& item) {
     }
     if (!entry.texture) {
         entry.image = item.image;
-        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          image.width, image.height);
+        // Straight-alpha pictures are written straight into the texture's own pixels: a copy of a
+        // full-screen backdrop would briefly cost as much again.
+        entry.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                              premultiplied_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING,
+                              image.width, image.height);
         if (!entry.texture) {
             debugLog(std::string("SdlCompositor : no texture (") + SDL_GetError() + ")");
             textures_.erase(&image);
@@ -87,8 +103,12 @@ SdlCompositor::Texture* SdlCompositor::textureFor(const DrawItem& item) {
         if (premultiplied_) {
             SDL_UpdateTexture(entry.texture, nullptr, image.pixels.data(), image.width * 4);
         } else {
-            const auto straight = straightened(image);
-            SDL_UpdateTexture(entry.texture, nullptr, straight.data(), image.width * 4);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) == 0) {
+                writeStraightened(image, pixels, pitch);
+                SDL_UnlockTexture(entry.texture);
+            }
         }
         entry.smooth = !item.smooth; // forces the first setting below
         ++stats_.uploads;
@@ -149,17 +169,40 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     const double sx = width / stage.stageWidth(), sy = height / stage.stageHeight();
     items_.clear();
     builder_.build(stage, {{sx, 0, 0, sy, 0, 0}, {0, 0, double(width), double(height)}, sx, sy}, items_);
+    // A timeline that moved on to a frame that looks like the last one changes the scene, not the
+    // picture: nothing is drawn or presented. The software renderer keeps the last frame's pixels:
+    // there only the part that changed is drawn again.
+    const bool unchanged =
+        !force && !invalid_ && width == drawnWidth_ && height == drawnHeight_ && stage.color() == drawnColor_;
+    const PixelArea area = unchanged && keepsPixels_ ? drawn_.changedArea(items_, width, height)
+                                                     : PixelArea{0, 0, width, height};
+    if ((unchanged && drawn_.shows(items_)) || area.empty()) {
+        drawnScene_ = stage.sceneVersion();
+        invalid_ = cache_->approximatedThisFrame();
+        builder_.endFrame();
+        cache_->endFrame();
+        items_.clear();
+        return false;
+    }
 
+    const SDL_Rect changed{area.x, area.y, area.width, area.height};
+    const bool clipped = changed.w < width || changed.h < height;
+    if (clipped) SDL_RenderSetClipRect(renderer_, &changed);
     // An opaque backdrop over the whole output replaces the clear.
     const bool backdrop = !items_.empty() && coversOpaquely(items_.front(), width, height);
     if (!backdrop) {
         const Color c = stage.color();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
-        SDL_RenderClear(renderer_);
+        if (clipped)
+            SDL_RenderFillRect(renderer_, &changed); // a clear would ignore the clip
+        else
+            SDL_RenderClear(renderer_);
     }
     for (const auto& item : items_)
-        drawItem(item);
+        drawItem(turnsInSoftware_ ? turned_.placed(item) : item);
+    turned_.endFrame();
+    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.lastItems = items_.size();
     ++stats_.framesDrawn;
 
@@ -167,9 +210,11 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     invalid_ = cache_->approximatedThisFrame();
     drawnScene_ = stage.sceneVersion();
     drawnWidth_ = width, drawnHeight_ = height;
+    drawnColor_ = stage.color();
     builder_.endFrame();
     cache_->endFrame();
     evictTextures();
+    drawn_.remember(items_);
     items_.clear();
     ++frame_;
     return true;

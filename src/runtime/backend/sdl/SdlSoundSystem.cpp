@@ -8,8 +8,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <mutex>
 
 namespace runtime {
@@ -20,7 +23,9 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024; // about 23 ms
 constexpr int kFirstMixerChannels = 16;
 constexpr double kPumpIntervalMs = 10;
-constexpr std::size_t kDecodedBudgetBytes = 64u << 20;
+// Decoded sound kept for playing again: about 95 s at 44.1 kHz stereo, more than a screen's narration
+// and effects; sounds still playing stay alive past it.
+constexpr std::size_t kDecodedBudgetBytes = 16u << 20;
 
 // SDL_mixer reports ends through a plain function without user data, from its audio thread (or from
 // inside Mix_HaltChannel). The mixer is one per process, and so is this mailbox.
@@ -50,12 +55,45 @@ std::vector<int> takeFinishedChannels() {
     return taken;
 }
 
+void quietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own lines to stderr while SDL probes for a device that is not there; the one line
+// below says what matters. SDL loads ALSA at run time, so it is reached the same way; the library
+// stays loaded for the process, and so does its message handler.
+void quietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(quietAlsaMessage);
+}
+
+// Whether any audio device can be there: a sound card's PCM node, a sound server's socket, or a
+// driver or server named by the user. Where none is, SDL's probing would only cost time at start
+// (its ALSA probe alone waits about 100 ms for a device watcher to stop).
+bool audioDevicePossible() {
+    if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER") || SDL_getenv("PIPEWIRE_REMOTE"))
+        return true;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error))
+        if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+    if (const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path dir(runtimeDir);
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (std::filesystem::exists(dir / socket, error)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<SoundSystem> SdlSoundSystem::open(Scheduler& scheduler, std::string baseFolder) {
     if (finishedChannels().inUse) throw Error("SdlSoundSystem.open() : a sound system is open already.");
     std::string problem;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!audioDevicePossible()) {
+        problem = "no sound card or sound server";
+    } else if (quietAlsa(), SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
     } else if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
         problem = Mix_GetError();

@@ -9,8 +9,11 @@
 namespace runtime {
 
 // The program's one window and its renderer: titled "ZoboTap - Tikolo", full screen on the desktop
-// unless windowed, resizable, landscape. The renderer is an accelerated one where the machine has
-// it, else SDL's software renderer. SDL's video must be initialised first.
+// unless windowed (as large as the screen and without a frame, so that it covers the screen where
+// no window manager makes it full screen), resizable, landscape. The renderer is the one
+// SDL_RENDER_DRIVER names; else an accelerated one where a GPU can draw (a DRM render node, and GL
+// that does not run on the CPU); else SDL's software renderer, on plain window pixels without GL.
+// SDL's video must be initialised first.
 class SdlWindow {
 public:
     struct Settings {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/backend/sdl/WindowCompositor.hpp"
+#include "runtime/render/DisplayListBuilder.hpp"
+#include "runtime/render/DrawnFrame.hpp"
+#include "runtime/render/RasterCache.hpp"
+#include "runtime/render/TurnedPictures.hpp"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace runtime {
+
+// Composes the stage with cairo straight into the window's own pixels (SDL's window surface, shared
+// memory on X11), for machines without a GPU to draw with. The cached rasters are drawn from where
+// they are, with no texture copies; turned and scaled pictures are filtered bilinearly; only the
+// area where the pictures changed is drawn again and sent to the screen.
+class SdlSurfaceCompositor final : public WindowCompositor {
+public:
+    // Whether `window`'s surface holds 32-bit pixels cairo can draw on (else use SdlCompositor).
+    static bool usable(SDL_Window* window);
+
+    SdlSurfaceCompositor(SDL_Window* window, std::shared_ptr<RasterCache> cache);
+
+    bool render(const Stage& stage, bool force = false) override;
+    void present() override;
+    void invalidate() override { invalid_ = true; }
+    void dropTextures() override {
+        turned_.clear();
+        invalid_ = true;
+    }
+    std::uint64_t framesDrawn() const override { return framesDrawn_; }
+
+private:
+    SDL_Window* window_;
+    std::shared_ptr<RasterCache> cache_;
+    DisplayListBuilder builder_;
+    DisplayList items_;
+    DrawnFrame drawn_;
+    TurnedPictures turned_;
+    Color drawnColor_ = 0;
+    std::uint64_t drawnScene_ = 0;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
+    bool invalid_ = true;
+    SDL_Rect toPresent_{};
+    std::uint64_t framesDrawn_ = 0;
+};
+
+} // namespace runtime

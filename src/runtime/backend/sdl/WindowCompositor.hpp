@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/display/Stage.hpp"
+
+#include <cstdint>
+#include <memory>
+
+namespace runtime {
+
+// What the window draws the stage with, at the window's real drawable size.
+class WindowCompositor {
+public:
+    virtual ~WindowCompositor() = default;
+
+    // Draws the stage when the picture changed since the last drawing (or `force`); returns
+    // whether it drew. Show the drawing with present().
+    virtual bool render(const Stage& stage, bool force = false) = 0;
+    virtual void present() = 0;
+    // The next render() draws everything even when nothing changed (after an expose, a resize).
+    virtual void invalidate() = 0;
+    // Forgets what the renderer lost (its textures after a device reset).
+    virtual void dropTextures() = 0;
+    virtual std::uint64_t framesDrawn() const = 0;
+};
+
+class RasterCache;
+class SdlWindow;
+
+// The compositor for `window`: cairo on the window's own pixels where SDL draws in software, else
+// SDL's renderer with textures.
+std::unique_ptr<WindowCompositor> makeWindowCompositor(const SdlWindow& window,
+                                                       std::shared_ptr<RasterCache> cache);
+
+} // namespace runtime

@@ -1,0 +1,73 @@
+#include "runtime/render/DrawnFrame.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace runtime {
+
+PixelArea deviceArea(const Matrix& m, int width, int height) {
+    const Point corners[4] = {m.apply({0, 0}), m.apply({double(width), 0}), m.apply({0, double(height)}),
+                              m.apply({double(width), double(height)})};
+    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Point& p : corners)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
+    return {left, top, int(std::ceil(x1)) + 1 - left, int(std::ceil(y1)) + 1 - top};
+}
+
+PixelArea DrawnFrame::coloured(const DrawItem& item) const {
+    const BitmapData& image = *item.image;
+    auto& content = content_[&image];
+    if (content.image.lock() != item.image) {
+        int x0 = image.width, y0 = image.height, x1 = 0, y1 = 0;
+        for (int y = 0; y < image.height; ++y) {
+            const std::uint32_t* row = image.pixels.data() + std::size_t(y) * image.width;
+            for (int x = 0; x < image.width; ++x) {
+                if ((row[x] >> 24) == 0) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y),
+                y1 = std::max(y1, y + 1);
+            }
+        }
+        content = {item.image, x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    if (content.width == 0 || content.height == 0) return {};
+    return deviceArea(item.toDevice * Matrix{1, 0, 0, 1, double(content.x), double(content.y)}, content.width,
+                      content.height);
+}
+
+void DrawnFrame::remember(const DisplayList& items) {
+    items_.clear();
+    for (const auto& item : items)
+        items_.push_back({item.image, item.toDevice, item.alpha, item.smooth, item.opaque, coloured(item)});
+    std::erase_if(content_, [](const auto& entry) { return entry.second.image.expired(); });
+}
+
+bool DrawnFrame::same(const DrawItem& now, const Item& before) {
+    return now.alpha == before.alpha && now.smooth == before.smooth && now.opaque == before.opaque &&
+           now.toDevice == before.toDevice && before.image.lock() == now.image;
+}
+
+bool DrawnFrame::shows(const DisplayList& items) const {
+    return std::equal(items.begin(), items.end(), items_.begin(), items_.end(), same);
+}
+
+PixelArea DrawnFrame::changedArea(const DisplayList& items, int width, int height) const {
+    int x0 = width, y0 = height, x1 = 0, y1 = 0;
+    const auto add = [&](const PixelArea& r) {
+        if (r.empty()) return;
+        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+    };
+    for (std::size_t i = 0; i < std::max(items.size(), items_.size()); ++i) {
+        const DrawItem* now = i < items.size() ? &items[i] : nullptr;
+        const Item* before = i < items_.size() ? &items_[i] : nullptr;
+        if (now && before && same(*now, *before)) continue;
+        if (now) add(coloured(*now));
+        if (before) add(before->area);
+    }
+    x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(width, x1), y1 = std::min(height, y1);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace runtime

@@ -1,0 +1,93 @@
+#include "runtime/backend/sdl/SdlSurfaceCompositor.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/backend/sdl/SdlWindow.hpp"
+#include "runtime/display/Shape.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/render/CairoCompositor.hpp"
+#include "tools/PixelCompare.hpp"
+
+#include <gtest/gtest.h>
+
+namespace runtime {
+namespace {
+
+// A window of SDL's dummy video driver (the tests' environment), whose surface is 32-bit pixels.
+class SdlSurfaceCompositorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window_ = std::make_unique<SdlWindow>(SdlWindow::Settings{true, 1000, 700, true});
+        ASSERT_TRUE(SdlSurfaceCompositor::usable(window_->window()));
+        compositor_ =
+            std::make_unique<SdlSurfaceCompositor>(window_->window(), std::make_shared<RasterCache>());
+    }
+    void TearDown() override {
+        compositor_.reset();
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    std::shared_ptr<Shape> rect(double x, double y, double w, double h, Color color, double alpha = 1) {
+        auto shape = Shape::create();
+        shape->graphics().beginFill(color, alpha);
+        shape->graphics().drawRect(x, y, w, h);
+        shape->graphics().endFill();
+        runtime_.stage().addChild(shape);
+        return shape;
+    }
+    std::uint32_t& pixel(int x, int y) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_->window());
+        return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
+                                                y * surface->pitch)[x];
+    }
+    BitmapData windowPixels() {
+        BitmapData image(1000, 700);
+        for (int y = 0; y < 700; ++y)
+            for (int x = 0; x < 1000; ++x)
+                image.pixels[std::size_t(y) * 1000 + x] = pixel(x, y) | 0xFF000000u;
+        return image;
+    }
+
+    Runtime runtime_{Runtime::TimeKind::Virtual, 1};
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlSurfaceCompositor> compositor_;
+};
+
+TEST_F(SdlSurfaceCompositorTest, DrawsLikeTheSoftwareCompositorTurnedPicturesIncluded) {
+    rect(0, 0, 800, 600, 0xF4F0E0);
+    rect(100, 100, 200, 100, 0xFF0000);
+    rect(150, 150, 100, 100, 0x0000FF, 0.5);
+    auto hand = rect(0, -6, 260, 12, 0x223355);
+    hand->setPosition(400, 300);
+    for (const double rotation : {-37.0, 81.5}) {
+        hand->setRotation(rotation);
+        ASSERT_TRUE(compositor_->render(runtime_.stage()));
+        const auto reference = CairoCompositor().renderStage(runtime_.stage(), 1000, 700);
+        EXPECT_TRUE(pixels::looksLike(windowPixels(), *reference, 8, 0.0005)) << rotation;
+    }
+}
+
+TEST_F(SdlSurfaceCompositorTest, DrawsOnlyWhereThePictureChanged) {
+    rect(0, 0, 800, 600, 0x336699);
+    auto mover = rect(0, 0, 40, 40, 0xFF0000);
+    ASSERT_TRUE(compositor_->render(runtime_.stage()));
+    EXPECT_FALSE(compositor_->render(runtime_.stage()));
+    // Changed and changed back (a timeline showing the same frame again): nothing to draw.
+    mover->setX(10);
+    mover->setX(0);
+    EXPECT_FALSE(compositor_->render(runtime_.stage()));
+    EXPECT_EQ(compositor_->framesDrawn(), 1u);
+
+    pixel(900, 600) = 0x00FF00; // far from the mover: a redraw of the whole window would paint it over
+    mover->setX(400);
+    ASSERT_TRUE(compositor_->render(runtime_.stage()));
+    EXPECT_EQ(pixel(20, 20) & 0xFFFFFF, 0x336699u); // where the mover was
+    EXPECT_EQ(pixel(525, 20) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(pixel(900, 600) & 0xFFFFFF, 0x00FF00u);
+
+    compositor_->invalidate(); // after an expose, everything
+    ASSERT_TRUE(compositor_->render(runtime_.stage()));
+    EXPECT_EQ(pixel(900, 600) & 0xFFFFFF, 0x336699u);
+}
+
+} // namespace
+} // namespace runtime
