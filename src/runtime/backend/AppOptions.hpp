@@ -7,13 +7,6 @@
 
 namespace runtime {
 
-// A command line that cannot be run as given: the program prints the reason and the usage and
-// exits with code 2.
-class UsageError : public Error {
-public:
-    using Error::Error;
-};
-
 // The program's common command-line options.
 //   --headless         no window, no audio device; virtual time that runs as fast as it can
 //   --windowed         a window instead of the full screen
