@@ -19,7 +19,8 @@ const EventDispatcher::TypeListeners* EventDispatcher::find(const std::string& t
 }
 
 void EventDispatcher::add(const std::string& type, ListenerKey key, Handler handler,
-                          std::pair<std::weak_ptr<const void>, bool> ownerWatch) {
+                          std::pair<std::weak_ptr<const void>, bool> ownerWatch,
+                          std::weak_ptr<const void> ownerHeld) {
     if (has(type, key)) return;
     TypeListeners* list = find(type);
     if (!list) {
@@ -31,6 +32,8 @@ void EventDispatcher::add(const std::string& type, ListenerKey key, Handler hand
     entry->handler = std::move(handler);
     entry->ownerAlive = std::move(ownerWatch.first);
     entry->watchesOwner = ownerWatch.second;
+    entry->holdsOwner = !ownerHeld.expired();
+    entry->ownerHeld = std::move(ownerHeld);
     list->entries.push_back(std::move(entry));
 }
 
@@ -101,6 +104,8 @@ void EventDispatcher::invokeListeners(Event& event) {
     for (const auto& entry : snapshot) {
         if (entry->removed) continue;
         if (entry->watchesOwner && entry->ownerAlive.expired()) continue;
+        const auto held = entry->ownerHeld.lock();
+        if (entry->holdsOwner && !held) continue;
         entry->handler(event);
     }
 }

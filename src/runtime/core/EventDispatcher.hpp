@@ -49,12 +49,13 @@ public:
     void addEventListener(const std::string& type, Owner* owner, void (Owner::*method)(Event&)) {
         add(
             type, methodKey(owner, method), [owner, method](Event& e) { (owner->*method)(e); },
-            watchOf(owner));
+            watchOf(owner), holdOf(owner));
     }
     template <class Owner>
     void addEventListener(const std::string& type, Owner* owner, void (Owner::*method)()) {
         add(
-            type, methodKey(owner, method), [owner, method](Event&) { (owner->*method)(); }, watchOf(owner));
+            type, methodKey(owner, method), [owner, method](Event&) { (owner->*method)(); }, watchOf(owner),
+            holdOf(owner));
     }
     template <class Owner, class Method>
     void removeEventListener(const std::string& type, Owner* owner, Method method) {
@@ -92,7 +93,10 @@ private:
         ListenerKey key;
         Handler handler;
         std::weak_ptr<const void> ownerAlive;
+        // A shared-owned owner is kept alive while its method runs (it may drop its last owner there).
+        std::weak_ptr<const void> ownerHeld;
         bool watchesOwner = false;
+        bool holdsOwner = false;
         bool removed = false;
     };
     struct TypeListeners {
@@ -107,8 +111,15 @@ private:
             return {{}, false};
     }
 
+    template <class Owner> static std::weak_ptr<const void> holdOf(Owner* owner) {
+        if constexpr (requires { owner->weak_from_this(); })
+            return owner->weak_from_this();
+        else
+            return {};
+    }
+
     void add(const std::string& type, ListenerKey key, Handler handler,
-             std::pair<std::weak_ptr<const void>, bool> ownerWatch);
+             std::pair<std::weak_ptr<const void>, bool> ownerWatch, std::weak_ptr<const void> ownerHeld = {});
     void remove(const std::string& type, const ListenerKey& key);
     bool has(const std::string& type, const ListenerKey& key) const;
     TypeListeners* find(const std::string& type);

@@ -1,7 +1,6 @@
 #include "reusables/ZoboLegs/OutputObjects/OutputObject.hpp"
 
 #include "reusables/ZoboLegs/OutputObjects/OutputObjectEvents.hpp"
-#include "runtime/Runtime.hpp"
 
 namespace zobolegs {
 
@@ -24,6 +23,7 @@ void OutputObject::stop() {
 }
 
 void OutputObject::unload() {
+    if (!beginUnload(weak_from_this().lock())) return;
     dispatchEvent(OutputObjectEvents::UNLOAD);
 }
 
@@ -40,9 +40,7 @@ void OutputObject::_loaded(runtime::Event&) {
 }
 
 void OutputObject::keepUntilEndOfTurn() {
-    if (!runtime::Runtime::exists()) return;
-    if (auto self = weak_from_this().lock())
-        runtime::Runtime::current().endOfTurn().keepUntilEnd(std::move(self));
+    runtime::keepUntilEndOfTurn(weak_from_this().lock());
 }
 
 } // namespace zobolegs

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/Owner.hpp"
 
 namespace zobolegs {
 
 // The base of everything the game shows or plays. Each operation only announces itself with its
 // OutputObjectEvents type; a derived class does its own work first and then calls the base operation.
 //
-// Output objects are shared-owned (std::shared_ptr). An object that is unloaded stays alive until the end
-// of the current event turn (keepUntilEndOfTurn), so its owner may drop it from inside its own handlers.
-class OutputObject : public runtime::EventDispatcher {
+// Output objects are shared-owned (std::shared_ptr) owners: what one registers or starts is recorded in
+// its scope and ends at unload. An object that is unloaded stays alive until the end of the current
+// event turn, so its owner may drop it from inside its own handlers.
+class OutputObject : public runtime::EventDispatcher, public runtime::Owner {
 public:
     ~OutputObject() override;
 

@@ -53,6 +53,8 @@ struct App::Impl {
         // The game's data paths ("data/sound/...") start from the folder that holds the data folder.
         const std::string applicationFolder = std::filesystem::path(dataFolder).parent_path().string();
         runtime.setApplicationFolder(applicationFolder);
+        // The program goes on past an error: the handler that raised it stops, the debug output shows it.
+        runtime.setErrorPolicy(Runtime::ErrorPolicy::Report);
         if (options.headless)
             runtime.setSound(std::make_unique<HeadlessSoundSystem>(runtime.scheduler(), applicationFolder));
         else
@@ -164,7 +166,11 @@ struct App::Impl {
         }
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
             compositor->dropTextures();
-        input->handle(event);
+        try {
+            input->handle(event);
+        } catch (...) {
+            runtime.reportError(std::current_exception());
+        }
         runtime.endOfTurn().flush();
         window->showHandCursor(runtime.input().wantsHandCursor());
     }
