@@ -1,13 +1,15 @@
 // The program: the platform shell, then the application object on its stage.
 #include "application/Main.hpp"
-#include "application/LoadingScreenLoader.hpp"
+#include "application/StartUpModuleLoader.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/backend/App.hpp"
+#include "runtime/backend/headless/Trace.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/desktop/DesktopWrapper.hpp"
+#include "specialized/GameClasses.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -23,6 +25,7 @@ int runGame(runtime::App& app) {
     // The wrapper's exit ends the event loop, so everything it launched is stopped on the way out.
     wrapper.setExitHandler([&app] { app.requestExit(0); });
     return app.run([&](runtime::App& shell) {
+        specialized::registerGameClasses();
         Defaults::initialize();
         // --module names the settings class of the first screen (for checks and tests).
         if (!shell.options().module.empty())
@@ -31,8 +34,10 @@ int runGame(runtime::App& app) {
         zobolegs::ApplicationServices services{
             shell.nativeApp(), wrapper, [&shell] { shell.requestExit(0); }, {}, {}};
         zobolegs::StartUpHooks hooks;
-        hooks.makeModuleLoader = [](std::function<void()> loaderCreated) {
-            return std::make_shared<zobolegs::LoadingScreenLoader>(std::move(loaderCreated));
+        hooks.makeModuleLoader = [&shell](std::function<void()> loaderCreated) {
+            return std::make_shared<zobolegs::StartUpModuleLoader>(
+                std::move(loaderCreated),
+                [&shell](const std::string& name) { shell.trace().moduleLoaded(name); });
         };
         shell.runtime().stage().addChild(zobolegs::Main::create(std::move(services), std::move(hooks)));
     });

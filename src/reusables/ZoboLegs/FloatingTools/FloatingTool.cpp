@@ -8,7 +8,8 @@
 namespace zobolegs {
 
 VisualObjectInitializerPtr FloatingTool::visualSettings(const FloatingToolInitializer& settings,
-                                                        FloatingTool* self, const std::string& className) {
+                                                        FloatingTool* self, const std::string& className,
+                                                        EventsClass eventsClass) {
     auto record = VisualObjectInitializer::create();
     const std::string file = settings.filename().value_or("");
     if (!file.empty()) {
@@ -25,14 +26,14 @@ VisualObjectInitializerPtr FloatingTool::visualSettings(const FloatingToolInitia
         }
         record->setContent(clip);
     }
-    record->setCustomEventsClass(EventsClass::of<FloatingToolEvents>());
+    record->setCustomEventsClass(eventsClass);
     record->setVisualObjectAddedListener([self](runtime::Event& event) { self->graphicsLoaded(event); });
     return record;
 }
 
 FloatingTool::FloatingTool(ConstructionKey key, std::shared_ptr<FloatingToolInitializer> settings,
-                           std::string className)
-    : VisualObject(key, visualSettings(*settings, this, className)),
+                           std::string className, EventsClass eventsClass)
+    : VisualObject(key, visualSettings(*settings, this, className, eventsClass)),
       _floatingToolInitializer(std::move(settings)), className_(std::move(className)) {}
 
 FloatingTool::~FloatingTool() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reusables/ZoboLegs/FloatingTools/FloatingToolEvents.hpp"
 #include "reusables/ZoboLegs/FloatingTools/FloatingToolInitializer.hpp"
 #include "reusables/ZoboLegs/OutputObjects/VisualObjects/VisualObject.hpp"
 
@@ -21,8 +22,9 @@ public:
         "crearii obiectului ";
 
     // `className` is the overlay's own class name, used in its text form ("[object WindowMenu]").
+    // `eventsClass`: the types the overlay answers for itself.
     FloatingTool(ConstructionKey key, std::shared_ptr<FloatingToolInitializer> settings,
-                 std::string className);
+                 std::string className, EventsClass eventsClass = EventsClass::of<FloatingToolEvents>());
     ~FloatingTool() override;
 
     const std::shared_ptr<FloatingToolInitializer>& floatingToolInitializer() const {
@@ -40,7 +42,8 @@ protected:
 
 private:
     static VisualObjectInitializerPtr visualSettings(const FloatingToolInitializer& settings,
-                                                     FloatingTool* self, const std::string& className);
+                                                     FloatingTool* self, const std::string& className,
+                                                     EventsClass eventsClass);
 
     std::string className_;
 };

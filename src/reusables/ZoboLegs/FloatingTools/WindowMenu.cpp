@@ -62,8 +62,8 @@ WindowMenu::settingsFor(std::shared_ptr<runtime::DisplayObjectContainer> c) {
 
 WindowMenu::WindowMenu(ConstructionKey key, std::shared_ptr<runtime::DisplayObjectContainer> container,
                        MenuList menuButtons, bool showVolume, bool showMenuBarAtCreation)
-    : FloatingTool(key, settingsFor(std::move(container)), "WindowMenu"), list_(std::move(menuButtons)),
-      showVolume_(showVolume), showMenuBarAtCreation_(showMenuBarAtCreation) {}
+    : FloatingTool(key, settingsFor(std::move(container)), "WindowMenu", EventsClass::of<WindowMenuEvent>()),
+      list_(std::move(menuButtons)), showVolume_(showVolume), showMenuBarAtCreation_(showMenuBarAtCreation) {}
 
 WindowMenu::~WindowMenu() = default;
 

@@ -15,12 +15,8 @@ namespace zobolegs {
 HelpDataProvider::HelpDataProvider(ModuleID moduleID, int exerciseIndex, std::optional<HelpVars> helpVars)
     : moduleID_(moduleID), exerciseIndex_(exerciseIndex), helpVars_(std::move(helpVars)) {}
 
-HelpDataProvider::~HelpDataProvider() {
-    // A read still waiting must not run into a provider that is gone.
-    if (!runtime::Runtime::exists()) return;
-    for (const auto task : pendingReads_)
-        runtime::Runtime::current().scheduler().cancel(task);
-}
+// A read still waiting ends with the provider's scope.
+HelpDataProvider::~HelpDataProvider() = default;
 
 std::string HelpDataProvider::fileName() const {
     return "help_" + std::to_string(moduleID_.indexDomeniu()) + "_" + std::to_string(moduleID_.indexJoc()) +
@@ -37,12 +33,7 @@ void HelpDataProvider::loadHelpData(int exerciseIndex, std::optional<HelpVars> h
         return;
     }
     // Each request made before the file has arrived reads it and is answered by its own read.
-    auto& scheduler = runtime::Runtime::current().scheduler();
-    const auto task = scheduler.callAfter(0, [this] {
-        pendingReads_.erase(pendingReads_.begin());
-        readFile();
-    });
-    pendingReads_.push_back(task);
+    callLater(0, [this] { readFile(); });
 }
 
 void HelpDataProvider::readFile() {

@@ -3,8 +3,8 @@
 #include "reusables/ZoboLegs/DataProviders/HelpData/HelpData.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleID.hpp"
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/Owner.hpp"
 #include "runtime/services/Xml.hpp"
-#include "runtime/time/Scheduler.hpp"
 
 #include <memory>
 #include <optional>
@@ -19,7 +19,7 @@ namespace zobolegs {
 //
 // A file that is missing, not XML, or without the level or exercise asked for gives a debug line
 // ("XML help file not found : help_2_2.xml" and the reason) and "helpDataError" instead.
-class HelpDataProvider : public runtime::EventDispatcher {
+class HelpDataProvider : public runtime::EventDispatcher, public runtime::Owner {
 public:
     explicit HelpDataProvider(ModuleID moduleID, int exerciseIndex = 0,
                               std::optional<HelpVars> helpVars = {});
@@ -42,7 +42,6 @@ private:
     int exerciseIndex_;
     std::optional<HelpVars> helpVars_;
     std::optional<runtime::XmlDocument> document_;
-    std::vector<runtime::TaskId> pendingReads_;
 };
 
 } // namespace zobolegs

@@ -1,0 +1,11 @@
+#include "application/StartUpModuleLoader.hpp"
+
+namespace zobolegs {
+
+StartUpModuleLoader::StartUpModuleLoader(std::function<void()> loaderCreated,
+                                         ModuleLoader::LoadedObserver moduleLoaded)
+    : loader_(std::make_shared<ModuleLoader>(std::move(loaderCreated))) {
+    loader_->setLoadedObserver(std::move(moduleLoaded));
+}
+
+} // namespace zobolegs
