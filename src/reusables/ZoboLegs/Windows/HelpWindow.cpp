@@ -73,12 +73,12 @@ void HelpWindow::show() {
     Window::show();
 }
 
-void HelpWindow::unload() {
+void HelpWindow::unloading() {
     if (provider_)
         provider_->removeEventListener(HelpDataEvent::HELP_DATA_LOADED, this, &HelpWindow::onHelpDataLoaded);
     // The narration ends with its window.
     dropNarration();
-    Window::unload();
+    Window::unloading();
 }
 
 } // namespace zobolegs

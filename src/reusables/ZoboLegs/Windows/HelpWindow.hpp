@@ -33,9 +33,11 @@ public:
 
     void showHelpWindow(int exerciseIndex, const std::optional<HelpValues>& helpValues = {});
     void show() override;
-    void unload() override;
 
     const std::shared_ptr<AudioObject>& narration() const { return narration_; }
+
+protected:
+    void unloading() override;
 
 private:
     static VisualObjectInitializerPtr withReadyHandler(VisualObjectInitializerPtr initializer,
