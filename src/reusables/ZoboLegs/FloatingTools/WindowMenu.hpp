@@ -65,10 +65,10 @@ public:
     void fadeOutBackgroundMusic(int intervalMs, double lowVolume);
     void fadeInBackgroundMusic(int intervalMs, double highVolume = std::numeric_limits<double>::quiet_NaN());
 
-    void unload() override;
-
 protected:
     void graphicsLoaded(runtime::Event& event) override;
+    // The slot buttons and the volume button go with the bar.
+    void unloading() override;
 
 private:
     static std::shared_ptr<FloatingToolInitializer>
