@@ -1,6 +1,7 @@
 #include "game/modules/ModuleScene.hpp"
 
 #include "reusables/ZoboLegs/Windows/HelpWindow.hpp"
+#include "runtime/display/Shape.hpp"
 #include "runtime/display/TextField.hpp"
 
 #include <gmock/gmock.h>
@@ -91,6 +92,35 @@ TEST_F(PauseAndHelpTest, HelpShowsTheExercisesTextAndClosingItResumes) {
     tap(b.x + b.width / 2, b.y + b.height / 2);
     EXPECT_FALSE(module.paused());
     EXPECT_FALSE(window.outerClip()->visible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PauseAndHelpTest, AGameButtonAddedDuringAPauseArrivesLockedAndJoinsTheNextResume) {
+    auto& module = running();
+    module.pauseActivity();
+    auto clip = runtime::MovieClip::create();
+    clip->setName("bt_extra");
+    auto plate = runtime::Shape::create();
+    plate->graphics().beginFill(0x00ff00);
+    plate->graphics().drawRect(0, 0, 60, 60);
+    plate->graphics().endFill();
+    clip->addChild(plate);
+    module.graphics()->addChild(clip);
+    std::vector<std::string> ready;
+    module.addEventListener(ModuleEvent::GAME_BUTTON_INITIALIZED,
+                            [&](runtime::Event& e) { ready.push_back(e.as<ModuleEvent>()->buttonName); });
+    const auto button = module.addGameButton(clip);
+    EXPECT_TRUE(ready.empty()) << "ready once its hover trigger is on the stage";
+    settle();
+    EXPECT_THAT(ready, ElementsAre("bt_extra"));
+    EXPECT_TRUE(button->inputLocked());
+    module.resumeActivity();
+    EXPECT_FALSE(button->inputLocked());
+    EXPECT_TRUE(module.removeGameButton("bt_extra"));
+    EXPECT_FALSE(module.removeGameButton("bt_extra"));
 }
 
 } // namespace
