@@ -102,6 +102,13 @@ void OwnerScope::forgetTask(TaskId id) {
     std::erase(tasks_, id);
 }
 
+std::function<void()> OwnerScope::bind(std::function<void()> fn) const {
+    return [scope = WeakRef<const OwnerScope>(this), fn = std::move(fn)] {
+        const OwnerScope* open = scope.get();
+        if (open && !open->ended()) fn();
+    };
+}
+
 ScopeTicket OwnerScope::hold(std::shared_ptr<void> object, std::function<void()> stop) {
     if (ended_) {
         if (stop) stop();

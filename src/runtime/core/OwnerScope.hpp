@@ -94,6 +94,10 @@ public:
     void cancel(TaskId id);
     bool pending(TaskId id) const;
 
+    // A callback handed to a service that calls back later (a start-up step, a factory's report): it
+    // runs `fn` only while the scope is open, and does nothing once the scope has ended or is gone.
+    std::function<void()> bind(std::function<void()> fn) const;
+
     // --- Anything else with an end ---
     // Keeps `object` alive and calls `stop` when the scope ends. The ticket's release() lets it go
     // without stopping it (it ended by itself).

@@ -26,7 +26,7 @@ HelpWindow::~HelpWindow() = default;
 void HelpWindow::onGraphicsReady() {
     addEventListener(InputEvent::PRESSED, this, &HelpWindow::onPressed);
     if (!provider_) return;
-    provider_->addEventListener(HelpDataEvent::HELP_DATA_LOADED, this, &HelpWindow::onHelpDataLoaded);
+    listen(*provider_, HelpDataEvent::HELP_DATA_LOADED, &HelpWindow::onHelpDataLoaded);
     provider_->loadHelpData();
 }
 
@@ -74,8 +74,7 @@ void HelpWindow::show() {
 }
 
 void HelpWindow::unloading() {
-    if (provider_)
-        provider_->removeEventListener(HelpDataEvent::HELP_DATA_LOADED, this, &HelpWindow::onHelpDataLoaded);
+    if (provider_) unlisten(*provider_, HelpDataEvent::HELP_DATA_LOADED, &HelpWindow::onHelpDataLoaded);
     // The narration ends with its window.
     dropNarration();
     Window::unloading();

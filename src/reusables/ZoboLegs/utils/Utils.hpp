@@ -87,7 +87,8 @@ struct Utils {
 
     // A timer that ticks `repeatCount` times every `intervalMs` (0: until stopped), calling `onUpdate`
     // on each tick and `onComplete` after the last; with `destroyOnEnd` it is then stopped and reset.
-    // The caller keeps the returned timer for as long as it should run: dropping it cancels it.
+    // The caller may stop the returned timer; dropped, it still runs to its end, held by the current
+    // scope (the screen's), and is stopped when that scope ends.
     static std::shared_ptr<runtime::Timer> delay(std::function<void()> onComplete = {},
                                                  std::function<void()> onUpdate = {},
                                                  double intervalMs = 1000, int repeatCount = 5,
