@@ -16,7 +16,8 @@ namespace runtime {
 class OwnerScope;
 
 // A handle to one thing held by a scope: release() lets the scope forget it (the thing ended by
-// itself). Harmless once released, after the scope ended, and after the scope is gone.
+// itself); the scope's reference goes at the end of the turn. Harmless once released, after the scope
+// ended, and after the scope is gone.
 class ScopeTicket {
 public:
     ScopeTicket() = default;

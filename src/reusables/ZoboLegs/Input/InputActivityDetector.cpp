@@ -48,7 +48,7 @@ void InputActivityDetector::stop() {
 void InputActivityDetector::unload() {
     // Unload may come from a handler of the limit, inside the timer's own dispatch: a timer let go of
     // there lives to the end of the turn (dispatch rule).
-    if (!beginUnload(weak_from_this().lock())) return;
+    if (!beginUnload(this)) return;
     stop();
     inactivityTimer_.reset();
     pollTimer_.reset();
