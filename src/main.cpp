@@ -1,17 +1,19 @@
 // The program: the platform shell, then the application object on its stage.
 #include "application/Main.hpp"
-#include "application/LoadingScreenLoader.hpp"
 #include "application/StartUpFailure.hpp"
+#include "application/StartUpModuleLoader.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/backend/App.hpp"
+#include "runtime/backend/headless/Trace.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/desktop/DesktopWrapper.hpp"
+#include "specialized/GameClasses.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -34,6 +36,7 @@ int runGame(runtime::App& app) {
     wrapper.setExitHandler([&app] { app.requestExit(0); });
     zobolegs::registerProgressEngines();
     const int exitCode = app.run([&](runtime::App& shell) {
+        specialized::registerGameClasses();
         Defaults::initialize();
         // --module names the settings class of the first screen (for checks and tests).
         if (!shell.options().module.empty())
@@ -46,8 +49,10 @@ int runGame(runtime::App& app) {
             zobolegs::RewardsSystem::initialize(tree, rewardable, wrapper);
         };
         hooks.makeModuleLoader = [&shell, &wrapper](std::function<void()> loaderCreated) {
-            return std::make_shared<zobolegs::LoadingScreenLoader>(
-                std::move(loaderCreated), [&shell, &wrapper](const std::string& file) {
+            return std::make_shared<zobolegs::StartUpModuleLoader>(
+                std::move(loaderCreated),
+                [&shell](const std::string& name) { shell.trace().moduleLoaded(name); },
+                [&shell, &wrapper](const std::string& file) {
                     zobolegs::reportStartUpFailure("the loading screen's graphics " + file +
                                                        " cannot be loaded (the line above says why)",
                                                    wrapper,

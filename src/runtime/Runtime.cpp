@@ -3,6 +3,7 @@
 #include "runtime/anim/AnimCache.hpp"
 #include "runtime/backend/headless/HeadlessSoundSystem.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/input/InputRouter.hpp"
 #include "runtime/services/NativeApp.hpp"
@@ -24,16 +25,19 @@ Runtime::Runtime(TimeKind time, std::uint64_t seed)
     : clock_(makeClock(time)),
       virtualClock_(time == TimeKind::Virtual ? static_cast<VirtualClock*>(clock_.get()) : nullptr),
       scheduler_(*clock_), tweens_(*clock_), random_(std::make_unique<SeededRandom>(seed)),
+      errorPolicy_(time == TimeKind::Virtual ? ErrorPolicy::Rethrow : ErrorPolicy::Report),
       native_(std::make_unique<NativeApp>()), animCache_(std::make_shared<AnimCache>()),
       sound_(std::make_unique<HeadlessSoundSystem>(scheduler_, "")), stage_(Stage::create()),
       input_(std::make_unique<InputRouter>(*stage_)) {
     previous_ = currentRuntime();
     currentRuntime() = this;
     scheduler_.setAfterEachTask([this] { endOfTurn_.flush(); });
+    scheduler_.setErrorHandler([this](std::exception_ptr error) { reportError(error); });
 }
 
 Runtime::~Runtime() {
     stopFrames();
+    ownScope_.end();
     input_.reset();
     // The tree goes while this runtime is still current: objects kept to the end of the turn are
     // released with it.
@@ -50,6 +54,28 @@ Runtime& Runtime::current() {
 
 bool Runtime::exists() {
     return currentRuntime() != nullptr;
+}
+
+OwnerScope& Runtime::currentScope() {
+    OwnerScope* scope = currentScope_.get();
+    return scope && !scope->ended() ? *scope : ownScope_;
+}
+
+void Runtime::reportError(std::exception_ptr error) {
+    if (!error) return;
+    if (errorPolicy_ == ErrorPolicy::Rethrow) std::rethrow_exception(error);
+    std::string message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        message = "unknown exception";
+    }
+    debugLog("Error: " + message);
+    if (errors_.size() == kMaxErrorsKept) errors_.erase(errors_.begin());
+    errors_.push_back(std::move(message));
+    endOfTurn_.flush();
 }
 
 void Runtime::advance(double ms) {

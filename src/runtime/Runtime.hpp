@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/EndOfTurn.hpp"
+#include "runtime/core/OwnerScope.hpp"
 #include "runtime/display/FrameScript.hpp"
 #include "runtime/services/DataFolder.hpp"
 #include "runtime/time/Clock.hpp"
@@ -9,9 +10,11 @@
 #include "runtime/time/Tween.hpp"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace runtime {
 
@@ -43,6 +46,26 @@ public:
     Random& random() { return *random_; }
     void setRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
     EndOfTurn& endOfTurn() { return endOfTurn_; }
+
+    // The scope that holds what the game lets go of while it still runs (a one-off sound, a delay
+    // nobody keeps): the one set by whoever runs the current screen, else the runtime's own, which
+    // ends with the runtime. Null restores the runtime's own; a scope that ends is dropped by itself.
+    OwnerScope& currentScope();
+    void setCurrentScope(OwnerScope* scope) { currentScope_ = WeakRef<OwnerScope>(scope); }
+
+    // An exception from a task (a timer, a frame, input played on the clock) or from an input event
+    // stops that handler only. Report: it is written to the debug output as "Error: MESSAGE", kept in
+    // errors(), and the loop goes on (the program's way). Rethrow: it leaves the call that advanced
+    // the clock once the turn is over (the default on virtual time, so a test sees it where it happens).
+    enum class ErrorPolicy { Report, Rethrow };
+    void setErrorPolicy(ErrorPolicy policy) { errorPolicy_ = policy; }
+    ErrorPolicy errorPolicy() const { return errorPolicy_; }
+    // The event loop hands over what it caught around an input event; handled as the policy says.
+    void reportError(std::exception_ptr error);
+    // The messages reported, oldest first (the last kMaxErrorsKept).
+    const std::vector<std::string>& errors() const { return errors_; }
+    void clearErrors() { errors_.clear(); }
+    static constexpr std::size_t kMaxErrorsKept = 100;
 
     // Virtual time only: moves the clock forward, running everything that falls due on the way.
     void advance(double ms);
@@ -92,6 +115,10 @@ private:
     TweenEngine tweens_;
     std::unique_ptr<Random> random_;
     EndOfTurn endOfTurn_;
+    OwnerScope ownScope_{scheduler_};
+    WeakRef<OwnerScope> currentScope_;
+    ErrorPolicy errorPolicy_;
+    std::vector<std::string> errors_;
     Runtime* previous_ = nullptr;
     DataFolder dataFolder_;
     std::unique_ptr<NativeApp> native_;

@@ -127,7 +127,7 @@ TEST(TalkingMouth, MovesTheMascotsMouthClipWithThePlayingSentence) {
     zobolegs::TalkingMouth mouth;
     const auto playback = sound->play();
     mouth.follow(playback, sound->envelope());
-    ASSERT_TRUE(mouth.speak(runtime::WeakRef<runtime::SoundSystem>(&rt.sound()), mouthClip, "play", "stop"));
+    ASSERT_TRUE(mouth.speak(mouthClip, "play", "stop"));
     const int stopFrame = mouthClip->frameOfLabel("stop"), playFrame = mouthClip->frameOfLabel("play");
     std::set<int> seen;
     for (double t = 0; t < sound->lengthMs() + 400; t += zobolegs::TalkingMouth::FRAME_MS) {

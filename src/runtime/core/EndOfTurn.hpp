@@ -15,7 +15,7 @@ public:
     EndOfTurn& operator=(const EndOfTurn&) = delete;
     ~EndOfTurn() { flush(); }
 
-    void keepUntilEnd(std::shared_ptr<void> object) {
+    void keepUntilEnd(std::shared_ptr<const void> object) {
         if (object) kept_.push_back(std::move(object));
     }
     // Called by the event loop after each turn; releases what was kept (which may keep more).
@@ -29,7 +29,7 @@ public:
     bool empty() const { return kept_.empty(); }
 
 private:
-    std::vector<std::shared_ptr<void>> kept_;
+    std::vector<std::shared_ptr<const void>> kept_;
 };
 
 } // namespace runtime

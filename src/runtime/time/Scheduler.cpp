@@ -58,8 +58,17 @@ bool Scheduler::runOne(double now) {
         fn = std::move(task.fn);
         tasks_.erase(tasks_.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    fn();
+    std::exception_ptr error;
+    try {
+        fn();
+    } catch (...) {
+        error = std::current_exception();
+    }
     if (afterEach_) afterEach_();
+    if (error) {
+        if (!onError_) std::rethrow_exception(error);
+        onError_(error);
+    }
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "runtime/core/Lifetime.hpp"
 #include "runtime/time/Clock.hpp"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -33,6 +35,8 @@ public:
     // Runs every task due at the clock's current time, including tasks they schedule for now.
     void runDue();
     std::optional<double> nextDueMs() const;
+    // Tasks scheduled and not yet run or cancelled (repeating ones count once).
+    std::size_t pendingCount() const { return tasks_.size(); }
 
     // Virtual time: sets the clock to each due time in turn, up to `targetMs`.
     // `afterEach` runs after every task (the event loop's end of turn).
@@ -40,6 +44,13 @@ public:
 
     // Called after every task that runs; the event loop releases deferred objects there.
     void setAfterEachTask(std::function<void()> fn) { afterEach_ = std::move(fn); }
+
+    // An exception from a task stops that task only: it goes to this handler, the turn ends as usual
+    // and the next task runs. Without a handler it leaves the call that ran the task, after the turn.
+    using ErrorHandler = std::function<void(std::exception_ptr)>;
+    void setErrorHandler(ErrorHandler handler) { onError_ = std::move(handler); }
+
+    const Lifetime& lifetime() const { return lifetime_; }
 
 private:
     struct Task {
@@ -58,6 +69,8 @@ private:
     TaskId nextId_ = 1;
     std::uint64_t nextOrder_ = 1;
     std::function<void()> afterEach_;
+    ErrorHandler onError_;
+    Lifetime lifetime_;
 };
 
 } // namespace runtime

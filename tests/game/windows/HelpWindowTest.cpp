@@ -11,13 +11,18 @@ using ::testing::ElementsAre;
 namespace {
 
 // Answers only when told to, with the data of the exercise asked for last.
-class ScriptedHelpProvider : public HelpDataSource {
+class ScriptedHelpProvider : public HelpDataProvider {
 public:
-    void loadHelpData(int exerciseNumber, const std::optional<HelpValues>& helpValues) override {
+    ScriptedHelpProvider() : HelpDataProvider(ModuleID{}) {}
+    void loadHelpData(int exerciseNumber, std::optional<HelpVars> helpVars) override {
         asked.push_back(exerciseNumber);
-        askedWithValues.push_back(helpValues.has_value());
+        askedWithValues.push_back(helpVars.has_value());
     }
-    void answer(HelpData data) { dispatchEvent(HelpDataEvent(std::move(data))); }
+    void answer(HelpData data) {
+        HelpDataEvent event(HelpDataEvent::HELP_DATA_LOADED);
+        event.helpData = std::move(data);
+        dispatchEvent(event);
+    }
 
     std::vector<int> asked;
     std::vector<bool> askedWithValues;
@@ -86,7 +91,7 @@ TEST_F(HelpWindowTest, LaterOpeningsShowTheOldTextUntilTheNewDataArrives) {
     pressOn(*window);
     log.clear();
 
-    window->showHelpWindow(2, HelpValues{{"7"}, {}});
+    window->showHelpWindow(2, HelpVars{{{"7"}, {}}});
     EXPECT_THAT(provider->asked, ElementsAre(0, 2));
     EXPECT_THAT(provider->askedWithValues, ElementsAre(false, true));
     EXPECT_THAT(log, ElementsAre("showVisualObject"));

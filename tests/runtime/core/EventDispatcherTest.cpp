@@ -1,8 +1,11 @@
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/OwnerScope.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -116,20 +119,107 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {"b:go"}}));
 
-TEST(Dispatcher, ListenerWhoseOwnerDiedIsSkipped) {
+// Owners that die with listeners left behind are a fault the debug build reports; these tests make
+// that fault on purpose and hear the report instead of the abort.
+class DeadOwners : public ::testing::Test {
+protected:
+    std::vector<std::size_t> leftBehind;
+    runtime::ListenersLeftHandler previous;
+    void SetUp() override {
+        previous = runtime::setListenersLeftHandler([this](std::size_t n) { leftBehind.push_back(n); });
+    }
+    void TearDown() override { runtime::setListenersLeftHandler(previous); }
+
+    struct Owner : EventDispatcher {
+        explicit Owner(std::vector<std::string>* l) : log(l) {}
+        std::vector<std::string>* log;
+        void on() { log->push_back("owner"); }
+    };
+};
+
+TEST_F(DeadOwners, AListenerWhoseOwnerDiedIsSkipped) {
     std::vector<std::string> log;
     EventDispatcher source;
     {
-        struct Owner : EventDispatcher {
-            std::vector<std::string>* log;
-            void on() { log->push_back("owner"); }
-        };
-        Owner owner;
-        owner.log = &log;
+        Owner owner(&log);
         source.addEventListener("go", &owner, &Owner::on);
     }
     source.dispatchEvent("go");
     EXPECT_TRUE(log.empty());
+#ifndef NDEBUG
+    EXPECT_EQ(leftBehind, std::vector<std::size_t>{1});
+#endif
+}
+
+TEST_F(DeadOwners, AreAbsentSoANewOwnerAtTheSameAddressIsHeardAndCounted) {
+    std::vector<std::string> log;
+    EventDispatcher source;
+    alignas(Owner) unsigned char place[sizeof(Owner)];
+    auto* first = new (place) Owner(&log);
+    source.addEventListener("go", first, &Owner::on);
+    first->~Owner();
+    EXPECT_FALSE(source.hasEventListener("go"));
+    EXPECT_EQ(source.listenerCount(), 0u);
+
+    auto* second = new (place) Owner(&log); // same address, same (owner, method) key
+    source.addEventListener("go", second, &Owner::on);
+    EXPECT_TRUE(source.hasEventListener("go", second, &Owner::on));
+    EXPECT_EQ(source.listenerCount("go"), 1u);
+    source.dispatchEvent("go");
+    EXPECT_EQ(log, std::vector<std::string>{"owner"});
+    source.removeEventListener("go", second, &Owner::on);
+    second->~Owner();
+#ifndef NDEBUG
+    EXPECT_EQ(leftBehind, std::vector<std::size_t>{1}) << "only the first owner left one behind";
+#endif
+}
+
+TEST(Dispatcher, AnOwnerThatRemovesWhatItAddedLeavesNothingBehind) {
+    std::size_t reports = 0;
+    const auto previous = runtime::setListenersLeftHandler([&](std::size_t) { ++reports; });
+    EventDispatcher source;
+    {
+        struct Owner : EventDispatcher {
+            void on() {}
+        } owner;
+        source.addEventListener("go", &owner, &Owner::on);
+        source.addEventListener("stop", &owner, &Owner::on);
+        source.removeListenersOf(&owner);
+    }
+    {
+        struct Owner : EventDispatcher {
+            void on() {}
+        } owner;
+        auto other = std::make_unique<EventDispatcher>();
+        other->addEventListener("go", &owner, &Owner::on);
+        other.reset(); // the dispatcher went first: nothing is left on a live one
+    }
+    runtime::setListenersLeftHandler(previous);
+    EXPECT_EQ(reports, 0u);
+}
+
+TEST(Dispatcher, ASharedOwnedOwnerLivesWhileItsMethodRuns) {
+    struct Owner : EventDispatcher {
+        explicit Owner(EventDispatcher& s) : source(s) {}
+        ~Owner() override { source.removeListenersOf(this); }
+        EventDispatcher& source;
+        std::shared_ptr<Owner>* holder = nullptr;
+        bool* sawItself = nullptr;
+        int value = 7;
+        void on() {
+            holder->reset();
+            *sawItself = value == 7; // would read freed memory without the hold
+        }
+    };
+    EventDispatcher source;
+    bool sawItself = false;
+    auto owner = std::make_shared<Owner>(source);
+    owner->holder = &owner;
+    owner->sawItself = &sawItself;
+    source.addEventListener("go", owner.get(), &Owner::on);
+    source.dispatchEvent("go");
+    EXPECT_FALSE(owner);
+    EXPECT_TRUE(sawItself);
 }
 
 TEST(Dispatcher, SenderStaysAliveWhileItsListenersRun) {
@@ -171,24 +261,24 @@ TEST(Dispatcher, BubblingEventsReachAncestorsWithTargetAndCurrentTarget) {
     EXPECT_EQ(log, (std::vector<std::string>{"leaf=target", "middle<-bubbled"}));
 }
 
-TEST(Dispatcher, ListenerBookRemovesEverythingItRecorded) {
+TEST(Dispatcher, AnOwnerScopeRemovesEverythingItRecorded) {
     std::vector<std::string> log;
     EventDispatcher one, two;
     Recorder a{&log, "a"};
     {
-        runtime::ListenerBook book;
-        book.add(one, "go", &a, &Recorder::onEvent);
-        book.add(two, "go", [&log](Event&) { log.push_back("fn"); });
+        runtime::OwnerScope scope;
+        scope.listen(one, "go", &a, &Recorder::onEvent);
+        scope.listen(two, "go", [&log](Event&) { log.push_back("fn"); });
         one.dispatchEvent("go");
         two.dispatchEvent("go");
         EXPECT_EQ(log.size(), 2u);
     }
     EXPECT_EQ(one.listenerCount() + two.listenerCount(), 0u);
     auto gone = std::make_unique<EventDispatcher>();
-    runtime::ListenerBook book;
-    book.add(*gone, "go", &a, &Recorder::onEvent);
+    runtime::OwnerScope scope;
+    scope.listen(*gone, "go", &a, &Recorder::onEvent);
     gone.reset();
-    book.removeAll(); // the source is gone: nothing to do, nothing to crash on
+    scope.releaseAll(); // the source is gone: nothing to do, nothing to crash on
 }
 
 } // namespace

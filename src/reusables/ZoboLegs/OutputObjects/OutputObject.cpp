@@ -1,7 +1,6 @@
 #include "reusables/ZoboLegs/OutputObjects/OutputObject.hpp"
 
 #include "reusables/ZoboLegs/OutputObjects/OutputObjectEvents.hpp"
-#include "runtime/Runtime.hpp"
 
 namespace zobolegs {
 
@@ -24,7 +23,10 @@ void OutputObject::stop() {
 }
 
 void OutputObject::unload() {
+    if (!beginUnload(this)) return;
+    unloading();
     dispatchEvent(OutputObjectEvents::UNLOAD);
+    afterUnloadNotice();
 }
 
 void OutputObject::_load() {
@@ -37,12 +39,6 @@ void OutputObject::_loadError(runtime::Event&) {
 
 void OutputObject::_loaded(runtime::Event&) {
     dispatchEvent(OutputObjectEvents::LOADED);
-}
-
-void OutputObject::keepUntilEndOfTurn() {
-    if (!runtime::Runtime::exists()) return;
-    if (auto self = weak_from_this().lock())
-        runtime::Runtime::current().endOfTurn().keepUntilEnd(std::move(self));
 }
 
 } // namespace zobolegs

@@ -18,7 +18,7 @@ VisualObjectInitializerPtr HelpWindow::withReadyHandler(VisualObjectInitializerP
 }
 
 HelpWindow::HelpWindow(ConstructionKey key, VisualObjectInitializerPtr initializer,
-                       std::shared_ptr<HelpDataSource> provider)
+                       std::shared_ptr<HelpDataProvider> provider)
     : Window(key, withReadyHandler(std::move(initializer), this)), provider_(std::move(provider)) {}
 
 HelpWindow::~HelpWindow() = default;
@@ -26,7 +26,8 @@ HelpWindow::~HelpWindow() = default;
 void HelpWindow::onGraphicsReady() {
     addEventListener(InputEvent::PRESSED, this, &HelpWindow::onPressed);
     if (!provider_) return;
-    provider_->addEventListener(HelpDataEvent::HELP_DATA_LOADED, this, &HelpWindow::onHelpDataLoaded);
+    listen(*provider_, HelpDataEvent::HELP_DATA_LOADED, &HelpWindow::onHelpDataLoaded);
+    listen(*provider_, HelpDataEvent::HELP_DATA_ERROR, &HelpWindow::onHelpDataError);
     provider_->loadHelpData();
 }
 
@@ -52,6 +53,11 @@ void HelpWindow::onHelpDataLoaded(runtime::Event& event) {
     show();
 }
 
+void HelpWindow::onHelpDataError(runtime::Event&) {
+    dropNarration();
+    hide();
+}
+
 void HelpWindow::onPressed(runtime::Event&) {
     dropNarration();
     hide();
@@ -64,21 +70,23 @@ void HelpWindow::dropNarration() {
     narration_.reset();
 }
 
-void HelpWindow::showHelpWindow(int exerciseIndex, const std::optional<HelpValues>& helpValues) {
-    if (provider_) provider_->loadHelpData(exerciseIndex, helpValues);
+void HelpWindow::showHelpWindow(int exerciseIndex, std::optional<HelpVars> helpVars) {
     show();
+    if (provider_) provider_->loadHelpData(exerciseIndex, std::move(helpVars));
 }
 
 void HelpWindow::show() {
     Window::show();
 }
 
-void HelpWindow::unload() {
-    if (provider_)
-        provider_->removeEventListener(HelpDataEvent::HELP_DATA_LOADED, this, &HelpWindow::onHelpDataLoaded);
+void HelpWindow::unloading() {
+    if (provider_) {
+        unlisten(*provider_, HelpDataEvent::HELP_DATA_LOADED, &HelpWindow::onHelpDataLoaded);
+        unlisten(*provider_, HelpDataEvent::HELP_DATA_ERROR, &HelpWindow::onHelpDataError);
+    }
     // The narration ends with its window.
     dropNarration();
-    Window::unload();
+    Window::unloading();
 }
 
 } // namespace zobolegs

@@ -63,6 +63,8 @@ struct App::Impl {
         const std::string applicationFolder = runtime.applicationFolder();
         // No display is the first thing to say, before any sound device is looked for.
         if (!options.headless) video.emplace();
+        // The program goes on past an error: the handler that raised it stops, the debug output shows it.
+        runtime.setErrorPolicy(Runtime::ErrorPolicy::Report);
         if (options.headless)
             runtime.setSound(std::make_unique<HeadlessSoundSystem>(runtime.scheduler(), applicationFolder));
         else
@@ -175,7 +177,11 @@ struct App::Impl {
         }
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
             compositor->dropTextures();
-        input->handle(event);
+        try {
+            input->handle(event);
+        } catch (...) {
+            runtime.reportError(std::current_exception());
+        }
         runtime.endOfTurn().flush();
         window->showHandCursor(runtime.input().wantsHandCursor());
     }

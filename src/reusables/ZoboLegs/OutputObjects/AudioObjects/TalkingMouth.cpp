@@ -52,26 +52,21 @@ void TalkingMouth::follow(std::shared_ptr<runtime::SoundChannel> playback,
     if (speaking()) update();
 }
 
-bool TalkingMouth::speak(runtime::WeakRef<runtime::SoundSystem> system,
-                         const std::shared_ptr<runtime::MovieClip>& clip, std::string animateLabel,
+bool TalkingMouth::speak(const std::shared_ptr<runtime::MovieClip>& clip, std::string animateLabel,
                          std::string staticLabel) {
     rest();
-    if (!track_ || !playback_ || !clip || !system) return false;
-    system_ = system;
+    if (!track_ || !playback_ || !clip) return false;
     clip_ = clip;
     animateLabel_ = std::move(animateLabel);
     staticLabel_ = std::move(staticLabel);
     shown_ = false;
-    task_ = system->scheduler().callEvery(FRAME_MS, [self = runtime::WeakRef<TalkingMouth>(this)] {
-        if (TalkingMouth* mouth = self.get()) mouth->update();
-    });
+    task_ = scope_.callEvery(FRAME_MS, [this] { update(); });
     update();
     return true;
 }
 
 void TalkingMouth::rest() {
-    if (task_ != 0)
-        if (runtime::SoundSystem* system = system_.get()) system->scheduler().cancel(task_);
+    if (task_ != 0) scope_.cancel(task_);
     task_ = 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Lifetime.hpp"
+#include "runtime/core/OwnerScope.hpp"
 #include "runtime/time/Scheduler.hpp"
 
 #include <cstddef>
@@ -11,7 +11,6 @@
 namespace runtime {
 class MovieClip;
 class SoundChannel;
-class SoundSystem;
 class SpeechEnvelope;
 } // namespace runtime
 
@@ -61,13 +60,11 @@ public:
                 std::shared_ptr<const runtime::SpeechEnvelope> envelope);
     // Starts moving `clip` with the sound followed. False when that sound has no envelope: the caller
     // shows its animate frame as it always did.
-    bool speak(runtime::WeakRef<runtime::SoundSystem> system, const std::shared_ptr<runtime::MovieClip>& clip,
-               std::string animateLabel, std::string staticLabel);
+    bool speak(const std::shared_ptr<runtime::MovieClip>& clip, std::string animateLabel,
+               std::string staticLabel);
     // Stops moving the clip (the caller shows its static frame).
     void rest();
     bool speaking() const { return task_ != 0; }
-
-    const runtime::Lifetime& lifetime() const { return lifetime_; }
 
 private:
     void update();
@@ -78,11 +75,11 @@ private:
     std::weak_ptr<runtime::MovieClip> clip_;
     std::string animateLabel_;
     std::string staticLabel_;
-    runtime::WeakRef<runtime::SoundSystem> system_;
     runtime::TaskId task_ = 0;
     bool shown_ = false;
     MouthShape current_ = MouthShape::Closed;
-    runtime::Lifetime lifetime_;
+    // The frame task ends with the mouth.
+    runtime::OwnerScope scope_;
 };
 
 } // namespace zobolegs

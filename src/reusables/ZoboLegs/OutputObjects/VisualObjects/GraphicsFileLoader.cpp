@@ -33,26 +33,18 @@ void GraphicsFileLoader::load(const std::string& folder, const std::string& file
     const std::string ext = lowerExtension(fileName);
     if (ext == "anim" || ext.empty()) {
         anim_ = std::make_shared<runtime::AnimLoader>(base, run.animCache());
-        anim_->addEventListener(runtime::AnimLoader::COMPLETE, this, &GraphicsFileLoader::onAnimComplete);
-        anim_->addEventListener(runtime::AnimLoader::IO_ERROR, this, &GraphicsFileLoader::onAnimError);
+        listen(*anim_, runtime::AnimLoader::COMPLETE, &GraphicsFileLoader::onAnimComplete);
+        listen(*anim_, runtime::AnimLoader::IO_ERROR, &GraphicsFileLoader::onAnimError);
         anim_->load(fileName);
         return;
     }
-    scheduler_ = &run.scheduler();
-    pendingImage_ = scheduler_->callAfter(0, [this, base, fileName] { readImage(base, fileName); });
-}
-
-void GraphicsFileLoader::cancelImage() {
-    if (pendingImage_ && runtime::Runtime::exists() && &runtime::Runtime::current().scheduler() == scheduler_)
-        scheduler_->cancel(pendingImage_);
-    pendingImage_ = 0;
-    scheduler_ = nullptr;
+    callLater(0, [this, base, fileName] { readImage(base, fileName); });
 }
 
 void GraphicsFileLoader::unload() {
-    cancelImage();
+    // The pending image read and the listeners on the file's loader end with what is recorded.
+    scope().releaseAll();
     if (anim_) {
-        anim_->removeListenersOf(this);
         anim_->unload();
         anim_.reset();
     }
@@ -76,8 +68,6 @@ void GraphicsFileLoader::onAnimError(runtime::Event& event) {
 }
 
 void GraphicsFileLoader::readImage(const std::string& folder, const std::string& fileName) {
-    pendingImage_ = 0;
-    scheduler_ = nullptr;
     std::string failure;
     const std::string extension = lowerExtension(fileName);
     if (extension != "png" && extension != "jpg" && extension != "jpeg") {
