@@ -1,6 +1,11 @@
 #include "runtime/core/EventDispatcher.hpp"
 
+#include "runtime/core/Log.hpp"
+
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace runtime {
 
@@ -18,29 +23,43 @@ const EventDispatcher::TypeListeners* EventDispatcher::find(const std::string& t
     return nullptr;
 }
 
-void EventDispatcher::add(const std::string& type, ListenerKey key, Handler handler,
-                          std::pair<std::weak_ptr<const void>, bool> ownerWatch,
+void EventDispatcher::eraseDead(TypeListeners& list) {
+    std::erase_if(list.entries, [](const auto& e) {
+        if (!e->ownerDead()) return false;
+        e->retire();
+        return true;
+    });
+}
+
+void EventDispatcher::add(const std::string& type, ListenerKey key, Handler handler, OwnerWatch ownerWatch,
                           std::weak_ptr<const void> ownerHeld) {
     if (has(type, key)) return;
+    listenerAdding(type);
     TypeListeners* list = find(type);
     if (!list) {
         listeners_.push_back({type, {}});
         list = &listeners_.back();
     }
+    eraseDead(*list);
     auto entry = std::make_shared<Entry>();
     entry->key = key;
     entry->handler = std::move(handler);
-    entry->ownerAlive = std::move(ownerWatch.first);
-    entry->watchesOwner = ownerWatch.second;
+    entry->ownerAlive = std::move(ownerWatch.alive);
+    entry->watchesOwner = ownerWatch.watched;
     entry->holdsOwner = !ownerHeld.expired();
     entry->ownerHeld = std::move(ownerHeld);
+    if (const auto count = ownerWatch.count.lock()) {
+        ++*count;
+        entry->ownerCount = count;
+    }
     list->entries.push_back(std::move(entry));
+    listenerAdded(type);
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Handler handler) {
     ListenerKey key;
     key.id = nextId_++;
-    add(type, key, std::move(handler), {});
+    add(type, key, std::move(handler), OwnerWatch{}, {});
     return key.id;
 }
 
@@ -48,11 +67,13 @@ void EventDispatcher::remove(const std::string& type, const ListenerKey& key) {
     TypeListeners* list = find(type);
     if (!list) return;
     auto& entries = list->entries;
-    const auto it =
-        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->key == key; });
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [&](const auto& e) { return e->key == key && e->live(); });
     if (it == entries.end()) return;
-    (*it)->removed = true;
+    (*it)->retire();
     entries.erase(it);
+    eraseDead(*list);
+    listenerRemoved(type);
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
@@ -64,35 +85,51 @@ void EventDispatcher::removeEventListener(const std::string& type, ListenerId id
 bool EventDispatcher::has(const std::string& type, const ListenerKey& key) const {
     const TypeListeners* list = find(type);
     return list && std::any_of(list->entries.begin(), list->entries.end(),
-                               [&](const auto& e) { return e->key == key; });
+                               [&](const auto& e) { return e->key == key && e->live(); });
 }
 
 void EventDispatcher::removeListenersOf(const void* owner) {
+    std::vector<std::string> types;
     for (auto& list : listeners_) {
+        const auto before = list.entries.size();
         std::erase_if(list.entries, [owner](const auto& e) {
             if (e->key.owner != owner || e->key.id != 0) return false;
-            e->removed = true;
+            e->retire();
             return true;
         });
+        if (list.entries.size() != before) types.push_back(list.type);
     }
+    for (const auto& type : types)
+        listenerRemoved(type);
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& list : listeners_)
+    std::vector<std::string> types;
+    for (auto& list : listeners_) {
         for (auto& e : list.entries)
-            e->removed = true;
+            e->retire();
+        if (!list.entries.empty()) types.push_back(list.type);
+    }
     listeners_.clear();
+    for (const auto& type : types)
+        listenerRemoved(type);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
+    return listenerCount(type) > 0;
+}
+
+std::size_t EventDispatcher::listenerCount(const std::string& type) const {
     const TypeListeners* list = find(type);
-    return list && !list->entries.empty();
+    if (!list) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(list->entries.begin(), list->entries.end(), [](const auto& e) { return e->live(); }));
 }
 
 std::size_t EventDispatcher::listenerCount() const {
     std::size_t n = 0;
     for (const auto& list : listeners_)
-        n += list.entries.size();
+        n += listenerCount(list.type);
     return n;
 }
 
@@ -102,10 +139,8 @@ void EventDispatcher::invokeListeners(Event& event) {
     const auto snapshot = list->entries;
     event.currentTarget_ = this;
     for (const auto& entry : snapshot) {
-        if (entry->removed) continue;
-        if (entry->watchesOwner && entry->ownerAlive.expired()) continue;
+        if (!entry->live()) continue;
         const auto held = entry->ownerHeld.lock();
-        if (entry->holdsOwner && !held) continue;
         entry->handler(event);
     }
 }
@@ -130,6 +165,33 @@ void EventDispatcher::dispatchEvent(Event& event) {
         }
     }
     event.currentTarget_ = nullptr;
+}
+
+namespace {
+ListenersLeftHandler& listenersLeftHandler() {
+    static ListenersLeftHandler handler;
+    return handler;
+}
+} // namespace
+
+#ifndef NDEBUG
+Lifetime::~Lifetime() {
+    if (*alive_ > 0) listenersLeftBehind(*alive_);
+}
+#endif
+
+void listenersLeftBehind(std::size_t count) {
+    if (const auto& handler = listenersLeftHandler()) {
+        handler(count);
+        return;
+    }
+    debugLog("EventDispatcher : an object was destroyed with " + std::to_string(count) +
+             " listener(s) left on dispatchers; its owner did not remove what it registered.");
+    std::abort();
+}
+
+ListenersLeftHandler setListenersLeftHandler(ListenersLeftHandler handler) {
+    return std::exchange(listenersLeftHandler(), std::move(handler));
 }
 
 void ListenerBook::removeAll() {

@@ -34,8 +34,13 @@ template <class Method> ListenerKey methodKey(const void* owner, Method method) 
 // Synchronous dispatcher with string types.
 // - Listeners run in the order they were added; adding the same listener for a type again is ignored.
 // - A dispatch runs over a snapshot: listeners removed meanwhile are skipped, ones added are not called.
-// - The sender is kept alive for the whole dispatch when it is shared-owned.
+// - The sender is kept alive for the whole dispatch when it is shared-owned, and so is a listener's
+//   owner while its method runs.
+// - A listener whose owner died (an owner with a lifetime, or a shared-owned one) counts as absent: it is
+//   not called, not counted, and a new listener with the same key is a new listener.
 // - Events that bubble continue through bubbleParent() after the target's own listeners.
+// A derived dispatcher that routes listening elsewhere (to the sources of its events) overrides the
+// listening hooks; every way of adding and removing listeners goes through them.
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 public:
     using Handler = std::function<void(Event&)>;
@@ -76,6 +81,7 @@ public:
 
     bool hasEventListener(const std::string& type) const;
     std::size_t listenerCount() const;
+    std::size_t listenerCount(const std::string& type) const;
 
     // Sends the event to this object's listeners, then up the bubbling chain when the event bubbles.
     void dispatchEvent(Event& event);
@@ -88,11 +94,34 @@ public:
 protected:
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
 
+    // Before a listener of `type` is added; raising refuses it (nothing is added).
+    virtual void listenerAdding(const std::string& /*type*/) {}
+    // After a listener of `type` was added (not for an ignored duplicate).
+    virtual void listenerAdded(const std::string& /*type*/) {}
+    // After a listener of `type` was removed.
+    virtual void listenerRemoved(const std::string& /*type*/) {}
+
 private:
     struct Entry {
+        Entry() = default;
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        ~Entry() { retire(); }
+        // Marks the entry removed and takes it off its owner's count.
+        void retire() {
+            if (removed) return;
+            removed = true;
+            if (const auto count = ownerCount.lock()) --*count;
+        }
+        bool ownerDead() const {
+            return (watchesOwner && ownerAlive.expired()) || (holdsOwner && ownerHeld.expired());
+        }
+        bool live() const { return !removed && !ownerDead(); }
+
         ListenerKey key;
         Handler handler;
         std::weak_ptr<const void> ownerAlive;
+        std::weak_ptr<std::size_t> ownerCount;
         // A shared-owned owner is kept alive while its method runs (it may drop its last owner there).
         std::weak_ptr<const void> ownerHeld;
         bool watchesOwner = false;
@@ -104,11 +133,16 @@ private:
         std::vector<std::shared_ptr<Entry>> entries;
     };
 
-    template <class Owner> static std::pair<std::weak_ptr<const void>, bool> watchOf(const Owner* owner) {
+    struct OwnerWatch {
+        std::weak_ptr<const void> alive;
+        std::weak_ptr<std::size_t> count;
+        bool watched = false;
+    };
+    template <class Owner> static OwnerWatch watchOf(const Owner* owner) {
         if constexpr (requires { owner->lifetime().watch(); })
-            return {owner->lifetime().watch(), true};
+            return {owner->lifetime().watch(), owner->lifetime().listenerCount(), true};
         else
-            return {{}, false};
+            return {};
     }
 
     template <class Owner> static std::weak_ptr<const void> holdOf(Owner* owner) {
@@ -118,8 +152,10 @@ private:
             return {};
     }
 
-    void add(const std::string& type, ListenerKey key, Handler handler,
-             std::pair<std::weak_ptr<const void>, bool> ownerWatch, std::weak_ptr<const void> ownerHeld = {});
+    void add(const std::string& type, ListenerKey key, Handler handler, OwnerWatch ownerWatch,
+             std::weak_ptr<const void> ownerHeld);
+    // Forgets the entries whose owner died.
+    static void eraseDead(TypeListeners& list);
     void remove(const std::string& type, const ListenerKey& key);
     bool has(const std::string& type, const ListenerKey& key) const;
     TypeListeners* find(const std::string& type);

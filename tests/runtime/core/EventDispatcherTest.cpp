@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -116,20 +118,104 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {"b:go"}}));
 
-TEST(Dispatcher, ListenerWhoseOwnerDiedIsSkipped) {
+// Owners that die with listeners left behind are a fault the debug build reports; these tests make
+// that fault on purpose and hear the report instead of the abort.
+class DeadOwners : public ::testing::Test {
+protected:
+    std::vector<std::size_t> leftBehind;
+    runtime::ListenersLeftHandler previous;
+    void SetUp() override {
+        previous = runtime::setListenersLeftHandler([this](std::size_t n) { leftBehind.push_back(n); });
+    }
+    void TearDown() override { runtime::setListenersLeftHandler(previous); }
+
+    struct Owner : EventDispatcher {
+        explicit Owner(std::vector<std::string>* l) : log(l) {}
+        std::vector<std::string>* log;
+        void on() { log->push_back("owner"); }
+    };
+};
+
+TEST_F(DeadOwners, AListenerWhoseOwnerDiedIsSkipped) {
     std::vector<std::string> log;
     EventDispatcher source;
     {
-        struct Owner : EventDispatcher {
-            std::vector<std::string>* log;
-            void on() { log->push_back("owner"); }
-        };
-        Owner owner;
-        owner.log = &log;
+        Owner owner(&log);
         source.addEventListener("go", &owner, &Owner::on);
     }
     source.dispatchEvent("go");
     EXPECT_TRUE(log.empty());
+#ifndef NDEBUG
+    EXPECT_EQ(leftBehind, std::vector<std::size_t>{1});
+#endif
+}
+
+TEST_F(DeadOwners, AreAbsentSoANewOwnerAtTheSameAddressIsHeardAndCounted) {
+    std::vector<std::string> log;
+    EventDispatcher source;
+    alignas(Owner) unsigned char place[sizeof(Owner)];
+    auto* first = new (place) Owner(&log);
+    source.addEventListener("go", first, &Owner::on);
+    first->~Owner();
+    EXPECT_FALSE(source.hasEventListener("go"));
+    EXPECT_EQ(source.listenerCount(), 0u);
+
+    auto* second = new (place) Owner(&log); // same address, same (owner, method) key
+    source.addEventListener("go", second, &Owner::on);
+    EXPECT_TRUE(source.hasEventListener("go", second, &Owner::on));
+    EXPECT_EQ(source.listenerCount("go"), 1u);
+    source.dispatchEvent("go");
+    EXPECT_EQ(log, std::vector<std::string>{"owner"});
+    source.removeEventListener("go", second, &Owner::on);
+    second->~Owner();
+#ifndef NDEBUG
+    EXPECT_EQ(leftBehind, std::vector<std::size_t>{1}) << "only the first owner left one behind";
+#endif
+}
+
+TEST(Dispatcher, AnOwnerThatRemovesWhatItAddedLeavesNothingBehind) {
+    std::size_t reports = 0;
+    const auto previous = runtime::setListenersLeftHandler([&](std::size_t) { ++reports; });
+    EventDispatcher source;
+    {
+        struct Owner : EventDispatcher {
+            void on() {}
+        } owner;
+        source.addEventListener("go", &owner, &Owner::on);
+        source.addEventListener("stop", &owner, &Owner::on);
+        source.removeListenersOf(&owner);
+    }
+    {
+        struct Owner : EventDispatcher {
+            void on() {}
+        } owner;
+        auto other = std::make_unique<EventDispatcher>();
+        other->addEventListener("go", &owner, &Owner::on);
+        other.reset(); // the dispatcher went first: nothing is left on a live one
+    }
+    runtime::setListenersLeftHandler(previous);
+    EXPECT_EQ(reports, 0u);
+}
+
+TEST(Dispatcher, ASharedOwnedOwnerLivesWhileItsMethodRuns) {
+    struct Owner : EventDispatcher {
+        std::shared_ptr<Owner>* holder = nullptr;
+        bool* sawItself = nullptr;
+        int value = 7;
+        void on() {
+            holder->reset();
+            *sawItself = value == 7; // would read freed memory without the hold
+        }
+    };
+    EventDispatcher source;
+    bool sawItself = false;
+    auto owner = std::make_shared<Owner>();
+    owner->holder = &owner;
+    owner->sawItself = &sawItself;
+    source.addEventListener("go", owner.get(), &Owner::on);
+    source.dispatchEvent("go");
+    EXPECT_FALSE(owner);
+    EXPECT_TRUE(sawItself);
 }
 
 TEST(Dispatcher, SenderStaysAliveWhileItsListenersRun) {
