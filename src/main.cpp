@@ -3,6 +3,8 @@
 #include "application/StartUpModuleLoader.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/backend/App.hpp"
 #include "runtime/backend/headless/Trace.hpp"
@@ -24,7 +26,8 @@ int runGame(runtime::App& app) {
     runtime::DesktopWrapper wrapper(presence);
     // The wrapper's exit ends the event loop, so everything it launched is stopped on the way out.
     wrapper.setExitHandler([&app] { app.requestExit(0); });
-    return app.run([&](runtime::App& shell) {
+    zobolegs::registerProgressEngines();
+    const int exitCode = app.run([&](runtime::App& shell) {
         specialized::registerGameClasses();
         Defaults::initialize();
         // --module names the settings class of the first screen (for checks and tests).
@@ -34,6 +37,9 @@ int runGame(runtime::App& app) {
         zobolegs::ApplicationServices services{
             shell.nativeApp(), wrapper, [&shell] { shell.requestExit(0); }, {}, {}};
         zobolegs::StartUpHooks hooks;
+        hooks.initializeRewards = [&wrapper](const auto& tree, const auto& rewardable) {
+            zobolegs::RewardsSystem::initialize(tree, rewardable, wrapper);
+        };
         hooks.makeModuleLoader = [&shell](std::function<void()> loaderCreated) {
             return std::make_shared<zobolegs::StartUpModuleLoader>(
                 std::move(loaderCreated),
@@ -41,6 +47,9 @@ int runGame(runtime::App& app) {
         };
         shell.runtime().stage().addChild(zobolegs::Main::create(std::move(services), std::move(hooks)));
     });
+    // Progress holds the wrapper's file service, which ends here.
+    zobolegs::RewardsSystem::unload();
+    return exitCode;
 }
 
 } // namespace

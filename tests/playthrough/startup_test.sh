@@ -5,6 +5,11 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
+# Progress and the score go under the test's folder, never the user's, and a game the user is running
+# does not count as this one's other instance.
+export XDG_DATA_HOME="$out/data"
+export XDG_RUNTIME_DIR="$out/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 rm -f "$out"/*.png "$out/trace.txt"
 
 cat > "$out/script.txt" <<SCRIPT

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zobolegs {
+
+// The value of the "playedGames" record of the playing-history file: the completion slots of every
+// domain in table order, each "true", "false" or "null" (an empty slot), joined with ",".
+struct PlayedGamesRecord {
+    using RewardableGames = std::vector<std::vector<int>>;
+    using Slots = std::vector<std::vector<std::optional<bool>>>;
+
+    Slots slots;
+    // False when some value was neither "true", "false" nor "null", or values were missing: what could
+    // not be read is an empty slot.
+    bool whole = true;
+
+    // A domain has one slot per game number up to its largest rewardable game.
+    static std::size_t slotCountOf(const std::vector<int>& rewardableGames);
+
+    // Null when there is no history: no value, or the empty one. Values beyond the last slot are ignored.
+    static std::optional<PlayedGamesRecord> read(const std::optional<std::string>& value,
+                                                 const RewardableGames& rewardableGamesPerDomain);
+    static std::string write(const Slots& slots);
+};
+
+} // namespace zobolegs
