@@ -79,6 +79,7 @@ class Builder:
         self.force = force
         self.log = log
         self.stamps = {}
+        self._narration_outputs = set()
         if self.stamps_path.is_file() and not force:
             try:
                 self.stamps = json.loads(self.stamps_path.read_text())
@@ -126,6 +127,7 @@ class Builder:
         if table.is_file():
             for row in audio.parse_narration(table.read_text(encoding="utf-8"), self._rel(table)):
                 jobs.append(Job("narration", f"sound/{row['file']}", table, params=audio.narration_params(row)))
+                self._narration_outputs.add(jobs[-1].output)
                 jobs[-1].row = row
         effects = self.src / "sounds" / "effects.json"
         if effects.is_file():
@@ -154,9 +156,16 @@ class Builder:
         return jobs
 
     # -- building -----------------------------------------------------------------------------------
+    def _outputs(self, output):
+        """The files one output is made of: a spoken sentence has its loudness envelope beside it."""
+        files = [self.out / output]
+        if output in self._narration_outputs:
+            files.append(audio.envelope_path(self.out / output))
+        return files
+
     def up_to_date(self, job):
         stamp = self.stamps.get(job.output)
-        if not stamp or not (self.out / job.output).is_file():
+        if not stamp or not all(f.is_file() for f in self._outputs(job.output)):
             return False
         return stamp.get("hash") == _inputs_hash(job, stamp.get("inputs", []) + job.inputs)
 
@@ -182,7 +191,10 @@ class Builder:
                                 self._rel(job.source), self.src / "music")
         elif job.kind == "copy":
             shutil.copyfile(job.source, target)
-        return {"hash": _inputs_hash(job, inputs), "inputs": [str(p) for p in inputs]}
+        stamp = {"hash": _inputs_hash(job, inputs), "inputs": [str(p) for p in inputs]}
+        if job.kind == "narration":
+            stamp["sidecars"] = [audio.envelope_path(job.output).as_posix()]
+        return stamp
 
     def run(self, only):
         jobs = self.plan(only)
@@ -198,8 +210,9 @@ class Builder:
                     except AssetError as e:
                         # A failed output is removed, so nothing downstream runs on a stale copy.
                         errors.append(str(e))
+                        for path in self._outputs(job.output):
+                            path.unlink(missing_ok=True)
                         self.stamps.pop(job.output, None)
-                        (self.out / job.output).unlink(missing_ok=True)
             if only is None:
                 self._remove_stale({j.output for j in jobs})
         finally:
@@ -209,10 +222,11 @@ class Builder:
 
     def _remove_stale(self, current):
         for output in sorted(set(self.stamps) - current):
-            path = self.out / output
-            if path.is_file():
-                path.unlink()
-                self.log(f"removed {output}")
+            for rel in [output] + self.stamps[output].get("sidecars", []):
+                path = self.out / rel
+                if path.is_file():
+                    path.unlink()
+                    self.log(f"removed {rel}")
             del self.stamps[output]
 
     def _rel(self, path):

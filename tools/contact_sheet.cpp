@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -31,11 +32,6 @@ constexpr int kCaption = 18;   // room for the caption under a cell
 constexpr int kGap = 8;
 constexpr int kColumns = 6;
 constexpr int kMaxFrames = 48; // longer timelines are sampled
-
-struct Cell {
-    DisplayObjectPtr object;
-    std::string caption;
-};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -69,15 +65,21 @@ std::string labelOf(const TimelineDef& timeline, int frame) {
     return "";
 }
 
-// Draws the cells in a grid and writes the PNG. With `shareBounds` (the frames of one clip) every cell
-// uses the union of all bounds at one scale, so the frames line up; otherwise each object fills its cell.
-void writeSheet(CairoCompositor& compositor, const std::vector<Cell>& cells, const std::string& title,
-                const fs::path& path, bool shareBounds, int cellSize = kCell) {
-    if (cells.empty()) return;
+// Paints one cell: the index of the cell and the object as it looks there.
+using PaintCell = std::function<void(std::size_t, const DisplayObject&)>;
+// Hands every cell's object to the painter, in order (a clip is played through while it does so).
+using ProduceCells = std::function<void(const PaintCell&)>;
+
+// Draws the cells in a grid and writes the PNG. `cellBounds[i]` is the box of cell i's object. With
+// `shareBounds` (the frames of one clip) every cell uses the union of all bounds at one scale, so the
+// frames line up; otherwise each object fills its cell.
+void writeSheet(CairoCompositor& compositor, const std::vector<Rect>& cellBounds,
+                const std::vector<std::string>& captions, const ProduceCells& produce,
+                const std::string& title, const fs::path& path, bool shareBounds, int cellSize = kCell) {
+    if (cellBounds.empty()) return;
     std::vector<Rect> bounds;
     Rect all;
-    for (const auto& cell : cells) {
-        Rect b = cell.object->getBounds(*cell.object);
+    for (Rect b : cellBounds) {
         if (b.empty()) b = {0, 0, 1, 1};
         if (bounds.empty()) {
             all = b;
@@ -92,8 +94,8 @@ void writeSheet(CairoCompositor& compositor, const std::vector<Cell>& cells, con
         shareBounds ? std::max(40, static_cast<int>(std::ceil(all.width * sharedScale))) : kCell * 3 / 5;
     const int cellH =
         shareBounds ? std::max(20, static_cast<int>(std::ceil(all.height * sharedScale))) : kCell * 3 / 5;
-    const int columns = std::min<int>(kColumns, static_cast<int>(cells.size()));
-    const int rows = static_cast<int>((cells.size() + columns - 1) / columns);
+    const int columns = std::min<int>(kColumns, static_cast<int>(cellBounds.size()));
+    const int rows = static_cast<int>((cellBounds.size() + columns - 1) / columns);
     const int width = std::max(kGap + columns * (cellW + kGap), 420);
     const int height = 28 + rows * (cellH + kCaption + kGap);
 
@@ -109,14 +111,24 @@ void writeSheet(CairoCompositor& compositor, const std::vector<Cell>& cells, con
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 11);
 
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    const auto cellAt = [&](std::size_t i) {
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        const double x = kGap + col * (cellW + kGap), y = 28 + row * (cellH + kCaption + kGap);
+        return Rect{double(kGap + col * (cellW + kGap)), double(28 + row * (cellH + kCaption + kGap)),
+                    double(cellW), double(cellH)};
+    };
+    for (std::size_t i = 0; i < cellBounds.size(); ++i) {
+        const Rect cell = cellAt(i);
         // A white card with a light checker would hide white art; a plain white card shows the
         // art's own edges, and the grey sheet around it shows where the card ends.
         cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_rectangle(cr, x, y, cellW, cellH);
+        cairo_rectangle(cr, cell.x, cell.y, cell.width, cell.height);
         cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        cairo_move_to(cr, cell.x + 2, cell.y + cell.height + 13);
+        cairo_show_text(cr, captions[i].c_str());
+    }
+    produce([&](std::size_t i, const DisplayObject& object) {
+        const Rect cell = cellAt(i);
         const Rect& b = shareBounds ? all : bounds[i];
         const double sc =
             shareBounds ? sharedScale : std::min(4.0, std::min(cellW / b.width, cellH / b.height));
@@ -124,17 +136,14 @@ void writeSheet(CairoCompositor& compositor, const std::vector<Cell>& cells, con
                               0,
                               0,
                               sc,
-                              x + (cellW - b.width * sc) / 2 - b.x * sc,
-                              y + (cellH - b.height * sc) / 2 - b.y * sc};
+                              cell.x + (cellW - b.width * sc) / 2 - b.x * sc,
+                              cell.y + (cellH - b.height * sc) / 2 - b.y * sc};
         cairo_save(cr);
-        cairo_rectangle(cr, x, y, cellW, cellH);
+        cairo_rectangle(cr, cell.x, cell.y, cell.width, cell.height);
         cairo_clip(cr);
-        compositor.draw(cr, *cells[i].object, toDevice, Rect{x, y, double(cellW), double(cellH)});
+        compositor.draw(cr, object, toDevice, cell);
         cairo_restore(cr);
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-        cairo_move_to(cr, x + 2, y + cellH + 13);
-        cairo_show_text(cr, cells[i].caption.c_str());
-    }
+    });
     cairo_destroy(cr);
     fs::create_directories(path.parent_path());
     const auto status = cairo_surface_write_to_png(surface, path.c_str());
@@ -147,33 +156,70 @@ std::string fileSafe(std::string name) {
     return name;
 }
 
-int sheetsOfFile(CairoCompositor& compositor, const fs::path& file, const std::string& name,
+// Plays a fresh instance of the clip from frame 1 as the game does: on the stage, one tick per frame, so
+// its children run on from frame to frame. A clip that stops itself is moved on to the next frame by hand.
+// `visit` sees the clip at each frame of `shown` (ascending).
+void playThrough(Runtime& runtime, const SymbolLibrary& library, const std::string& symbolName,
+                 const std::vector<int>& shown, const std::function<void(MovieClip&, std::size_t)>& visit) {
+    const auto clip = library.instantiateClip(symbolName);
+    runtime.stage().addChild(clip);
+    clip->gotoAndStop(1);
+    std::size_t next = 0;
+    for (int frame = 1; next < shown.size(); ++frame) {
+        if (frame > 1) {
+            runtime.tick();
+            clip->gotoAndStop(frame);
+        }
+        if (shown[next] == frame) visit(*clip, next++);
+    }
+    runtime.stage().removeChild(*clip);
+}
+
+int sheetsOfFile(Runtime& runtime, CairoCompositor& compositor, const fs::path& file, const std::string& name,
                  const fs::path& outDir) {
     const auto def = AnimReader::parse(readFile(file), name);
     const auto library = SymbolLibrary::create(def);
     const fs::path dir = outDir / fs::path(name).replace_extension();
     int sheets = 0;
-    std::vector<Cell> libraryCells;
+    std::vector<DisplayObjectPtr> shapes;
+    std::vector<Rect> shapeBounds;
+    std::vector<std::string> shapeNames;
     for (const auto& symbolName : library->symbolNames()) {
         const auto& symbol = *def->symbols.at(symbolName);
         if (symbol.kind != SymbolDef::Kind::Clip) {
-            libraryCells.push_back({library->instantiate(symbolName), symbolName});
+            shapes.push_back(library->instantiate(symbolName));
+            shapeBounds.push_back(shapes.back()->getBounds(*shapes.back()));
+            shapeNames.push_back(symbolName);
             continue;
         }
-        std::vector<Cell> cells;
         const auto probe = library->instantiateClip(symbolName);
-        for (const int frame : framesToShow(*probe, symbol.timeline)) {
-            auto clip = library->instantiateClip(symbolName);
-            clip->gotoAndStop(frame);
-            cells.push_back({clip, "frame " + std::to_string(frame) + labelOf(symbol.timeline, frame)});
-        }
+        const std::vector<int> shown = framesToShow(*probe, symbol.timeline);
+        std::vector<Rect> bounds(shown.size());
+        std::vector<std::string> captions;
+        for (const int frame : shown)
+            captions.push_back("frame " + std::to_string(frame) + labelOf(symbol.timeline, frame));
+        // Once to learn where every frame reaches, once more to draw: both runs are the same.
+        playThrough(runtime, *library, symbolName, shown,
+                    [&](MovieClip& clip, std::size_t i) { bounds[i] = clip.getBounds(clip); });
         const bool root = symbolName == def->rootSymbol;
-        writeSheet(compositor, cells, name + " : " + symbolName + (root ? " (main timeline)" : ""),
-                   dir / (fileSafe(symbolName) + ".png"), true, root ? kRootCell : kCell);
+        writeSheet(
+            compositor, bounds, captions,
+            [&](const PaintCell& paint) {
+                playThrough(runtime, *library, symbolName, shown,
+                            [&](MovieClip& clip, std::size_t i) { paint(i, clip); });
+            },
+            name + " : " + symbolName + (root ? " (main timeline)" : ""),
+            dir / (fileSafe(symbolName) + ".png"), true, root ? kRootCell : kCell);
         ++sheets;
     }
-    if (!libraryCells.empty()) {
-        writeSheet(compositor, libraryCells, name + " : shapes and text fields", dir / "_shapes.png", false);
+    if (!shapes.empty()) {
+        writeSheet(
+            compositor, shapeBounds, shapeNames,
+            [&](const PaintCell& paint) {
+                for (std::size_t i = 0; i < shapes.size(); ++i)
+                    paint(i, *shapes[i]);
+            },
+            name + " : shapes and text fields", dir / "_shapes.png", false);
         ++sheets;
     }
     return sheets;
@@ -200,7 +246,7 @@ int main(int argc, char** argv) {
     for (const auto& file : files) {
         const auto name = fs::relative(file, graphics).generic_string();
         try {
-            sheets += sheetsOfFile(compositor, file, name, outDir);
+            sheets += sheetsOfFile(runtime, compositor, file, name, outDir);
         } catch (const std::exception& e) {
             std::cerr << "contact-sheet: " << name << ": " << e.what() << "\n";
             ++failures;

@@ -1,18 +1,43 @@
 """Turning narration rows, effect recipes and tunes into MP3 files (espeak-ng, sox, lame)."""
 
+import array
+import math
 import subprocess
 import tempfile
+import wave
 from pathlib import Path
+from xml.sax.saxutils import escape
 
 from . import notes as notes_lib
 from .errors import AssetError
 
 RATE = 44100
-NARRATION_DEFAULTS = {"voice": "ro+f3", "speed": "130", "pitch": "60", "gap": "1",
+# Voices and ways of speaking, chosen per row by the "style" column. Zobo speaks with one voice in every
+# style; the styles only change his pitch, range and pace (espeak's own prosody markup). "child" is the
+# voice of the child's own first-person words (the labels of the choices offered to the child).
+ZOBO_VOICE = {"voice": "ro+m3", "pitch": "85", "speed": "135"}
+STYLES = {
+    "zobo": dict(ZOBO_VOICE, prosody=""),
+    "praise": dict(ZOBO_VOICE, prosody='pitch="+20%" range="x-high" rate="+8%"'),
+    "regret": dict(ZOBO_VOICE, prosody='pitch="-8%" range="low" rate="-10%"'),
+    "question": dict(ZOBO_VOICE, prosody='range="high"'),
+    "child": {"voice": "ro+f4", "pitch": "90", "speed": "140", "prosody": ""},
+}
+DEFAULT_STYLE = "zobo"
+# Empty voice, speed and pitch cells take the style's values.
+NARRATION_DEFAULTS = {"voice": "", "speed": "", "pitch": "", "gap": "1", "style": DEFAULT_STYLE,
                       "lead": "0.05", "tail": "0.15", "length": "", "spoken": ""}
 NARRATION_COLUMNS = ("file", "text") + tuple(NARRATION_DEFAULTS)
 PEAK_DB = -3.0
+# Every sentence is made equally loud (see loudness_db); the stings that come before a kind sentence are
+# set some 7 dB below it in effects.json.
+SPEECH_LOUDNESS_DB = -20.0
+LOUDNESS_TOLERANCE_DB = 1.5
 MP3_BITRATE = {"speech": "64", "effect": "96", "music": "96"}
+# The loudness envelope stored beside each spoken MP3: one value per step, for the talking mouth.
+ENVELOPE_SUFFIX = ".envelope"
+ENVELOPE_STEP_MS = 10
+ENVELOPE_FLOOR_DB = -90
 
 
 def _run(args, source, what):
@@ -38,6 +63,69 @@ def encode_mp3(wav, out, source, kind):
     _run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", MP3_BITRATE[kind], "--resample", "44.1",
           str(wav), str(tmp)], source, "encoding")
     tmp.replace(out)
+
+
+def read_samples(wav):
+    """The samples of a 16-bit mono WAV as floats in -1..1, and its rate."""
+    with wave.open(str(wav), "rb") as w:
+        if w.getsampwidth() != 2 or w.getnchannels() != 1:
+            raise ValueError(f"{wav}: not 16-bit mono")
+        data = array.array("h", w.readframes(w.getnframes()))
+        return [v / 32768.0 for v in data], w.getframerate()
+
+
+def _window_powers(samples, rate, ms):
+    n = max(1, int(rate * ms / 1000))
+    return [sum(v * v for v in samples[i:i + n]) / len(samples[i:i + n]) for i in range(0, len(samples), n)]
+
+
+def loudness_db(samples, rate):
+    """How loud a sound is, in dBFS: the mean power of its 50 ms windows, without silence and pauses.
+
+    Windows below -50 dBFS, and those 10 dB below the mean of the rest, are left out (a gated measure
+    like broadcast loudness, without its weighting), so a sentence with pauses or a long tail of silence
+    measures as loud as the same words said without them. None for silence."""
+    powers = [p for p in _window_powers(samples, rate, 50) if p > 1e-5]
+    if not powers:
+        return None
+    gate = sum(powers) / len(powers) / 10
+    loud = [p for p in powers if p >= gate]
+    return 10 * math.log10(sum(loud) / len(loud))
+
+
+def envelope_of(samples, rate):
+    """The loudness of each 10 ms of a sound, in whole dBFS (floored at -90)."""
+    out = []
+    for p in _window_powers(samples, rate, ENVELOPE_STEP_MS):
+        out.append(ENVELOPE_FLOOR_DB if p <= 0 else max(ENVELOPE_FLOOR_DB, min(0, round(10 * math.log10(p)))))
+    return out
+
+
+def envelope_path(mp3):
+    return Path(mp3).with_suffix(ENVELOPE_SUFFIX)
+
+
+def write_envelope(levels, path):
+    """The sidecar format: a header line, the step in ms, then the levels, 25 to a line."""
+    lines = ["tikolo-envelope 1", f"step {ENVELOPE_STEP_MS}"]
+    lines += [" ".join(str(v) for v in levels[i:i + 25]) for i in range(0, len(levels), 25)]
+    tmp = path.with_name(path.name + ".part")
+    tmp.write_text("\n".join(lines) + "\n", encoding="ascii")
+    tmp.replace(path)
+
+
+def set_loudness(wav, out, target_db, where):
+    """Gains the sound to the loudness target; a limiter keeps the peaks below full scale."""
+    samples, rate = read_samples(wav)
+    have = loudness_db(samples, rate)
+    if have is None:
+        raise AssetError(where, "the sound is silent")
+    change = target_db - have
+    peak = max((abs(v) for v in samples), default=0)
+    # sox's limiter also lowers what is not a peak, so it is used only when the peaks would clip.
+    clips = peak > 0 and 20 * math.log10(peak) + change > -0.5
+    _run(["sox", "-R", str(wav), str(out), "gain"] + (["-l"] if clips else []) + [f"{change:.2f}"],
+         where, "levelling")
 
 
 # -- narration ----------------------------------------------------------------------------------------
@@ -72,6 +160,11 @@ def parse_narration(text, source):
         bad = [c for c in row["text"] + row["spoken"] if c in "şţŞŢ"]
         if bad:
             raise AssetError(source, f'line {line_no}: "{bad[0]}" has a cedilla; write ș/ț (comma below)')
+        if row["style"] not in STYLES:
+            raise AssetError(source, f'line {line_no}: unknown style "{row["style"]}" '
+                                     f'(one of {", ".join(STYLES)})')
+        for key in ("voice", "speed", "pitch"):
+            row[key] = row[key] or STYLES[row["style"]][key]
         for key in ("speed", "pitch", "gap", "lead", "tail") + (("length",) if row["length"] else ()):
             try:
                 float(row[key])
@@ -89,17 +182,28 @@ def narration_params(row):
     return {k: row[k] for k in NARRATION_COLUMNS}
 
 
+def espeak_input(row):
+    """What espeak reads: the spoken text, wrapped in the style's prosody markup when it has one."""
+    words = row["spoken"] or row["text"]
+    prosody = STYLES[row["style"]]["prosody"]
+    if not prosody:
+        return words, []
+    return f"<speak><prosody {prosody}>{escape(words)}</prosody></speak>", ["-m"]
+
+
 def render_narration(row, out, source):
     where = f"{source}: line {row['line']}"
     with tempfile.TemporaryDirectory(prefix="tikolo-voice-") as tmp:
-        raw, wav = Path(tmp) / "raw.wav", Path(tmp) / "out.wav"
-        _run(["espeak-ng", "-v", row["voice"], "-s", row["speed"], "-p", row["pitch"], "-g", row["gap"],
-              "-w", str(raw), "--", row["spoken"] or row["text"]], where, "speaking")
+        raw, shaped, wav = Path(tmp) / "raw.wav", Path(tmp) / "shaped.wav", Path(tmp) / "out.wav"
+        words, markup = espeak_input(row)
+        _run(["espeak-ng"] + markup + ["-v", row["voice"], "-s", row["speed"], "-p", row["pitch"], "-g", row["gap"],
+              "-w", str(raw), "--", words], where, "speaking")
         # Trim espeak's own silence, then add ours; a low-pass and a touch of warmth soften the voice.
         effects = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
                    "lowpass", "7000", "bass", "+2", "200",
-                   "pad", row["lead"], row["tail"], "rate", "-v", str(RATE), "gain", "-n", str(PEAK_DB)]
-        _run(["sox", "-R", str(raw), "-b", "16", "-c", "1", str(wav)] + effects, where, "levelling")
+                   "pad", row["lead"], row["tail"], "rate", "-v", str(RATE), "gain", "-n", str(PEAK_DB - 6)]
+        _run(["sox", "-R", str(raw), "-b", "16", "-c", "1", str(shaped)] + effects, where, "shaping")
+        set_loudness(shaped, wav, SPEECH_LOUDNESS_DB, where)
         if row["length"]:
             have, want = seconds_of(wav, where), float(row["length"])
             if have > want + 1e-3:
@@ -109,7 +213,9 @@ def render_narration(row, out, source):
             _run(["sox", "-R", str(wav), str(padded), "pad", "0", f"{want - have:.4f}", "trim", "0", f"{want:.4f}"],
                  where, "padding")
             wav = padded
+        samples, rate = read_samples(wav)
         encode_mp3(wav, out, where, "speech")
+        write_envelope(envelope_of(samples, rate), envelope_path(out))
 
 
 # -- effects ------------------------------------------------------------------------------------------
@@ -119,10 +225,13 @@ def render_effect(name, recipe, out, source, music_dir):
     where = f'{source}: "{name}"'
     if not isinstance(recipe, dict):
         raise AssetError(source, f'"{name}" must be an object')
-    unknown = set(recipe) - {"layers", "notes", "post", "peak", "kind", "#"}
+    unknown = set(recipe) - {"layers", "notes", "post", "peak", "loudness", "kind", "#"}
     if unknown:
         raise AssetError(source, f'"{name}": unknown field "{sorted(unknown)[0]}"')
     peak = float(recipe.get("peak", PEAK_DB))
+    loudness = recipe.get("loudness")
+    if loudness is not None and not isinstance(loudness, (int, float)):
+        raise AssetError(source, f'"{name}": loudness must be a number (dBFS)')
     kind = recipe.get("kind", "effect")
     if kind not in MP3_BITRATE:
         raise AssetError(source, f'"{name}": kind must be one of {", ".join(MP3_BITRATE)}')
@@ -150,4 +259,9 @@ def render_effect(name, recipe, out, source, music_dir):
         # A second pass: the fade needs the final length, which effects like reverb change.
         _run(["sox", "-R", str(mixed), str(levelled), "fade", "t", "0.003", "-0", "0.01", "gain", "-n", f"{peak}"],
              where, "levelling")
+        if loudness is not None:
+            # Set by how loud it sounds, not by its peak (a sting heard next to speech).
+            at_loudness = Path(tmp) / "loudness.wav"
+            set_loudness(levelled, at_loudness, float(loudness), where)
+            levelled = at_loudness
         encode_mp3(levelled, out, where, kind)

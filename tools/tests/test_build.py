@@ -78,6 +78,21 @@ class BuildTest(BuildFixture):
         self.assertFalse((self.out / "text" / "help" / "help_1_1.xml").exists())
         self.assertIn("removed text/help/help_1_1.xml", out)
 
+    @unittest.skipUnless(HAVE_AUDIO_TOOLS, "needs espeak-ng, sox and lame")
+    def test_a_sentence_comes_with_its_envelope_which_goes_with_it(self):
+        self.build()
+        envelope = self.out / "sound" / "common" / "da.envelope"
+        self.assertTrue(envelope.is_file())
+        # A lost sidecar is made again, even though the sound itself is up to date.
+        envelope.unlink()
+        self.build()
+        self.assertTrue(envelope.is_file())
+        self.write("narration/narration.tsv", "file\ttext\n")
+        code, out, _ = self.build()
+        self.assertEqual(code, 0)
+        self.assertFalse(envelope.exists())
+        self.assertIn("removed sound/common/da.envelope", out)
+
     def test_error_names_the_source_and_leaves_no_stale_output(self):
         self.build()
         self.write("graphics/common/menu.manifest.json", {"symbols": {"main": {"children": [{"symbol": "gone"}]}}})
@@ -91,14 +106,25 @@ class BuildTest(BuildFixture):
 class NarrationTableTest(unittest.TestCase):
     def test_rows_take_defaults_and_mistakes_are_caught(self):
         rows = audio.parse_narration("# c\nfile\ttext\tspoken\tlength\na.mp3\tAcasă\t\t2.5\n", "n.tsv")
-        self.assertEqual((rows[0]["text"], rows[0]["spoken"], rows[0]["length"], rows[0]["voice"]),
-                         ("Acasă", "", "2.5", audio.NARRATION_DEFAULTS["voice"]))
+        self.assertEqual((rows[0]["text"], rows[0]["spoken"], rows[0]["length"], rows[0]["voice"], rows[0]["style"]),
+                         ("Acasă", "", "2.5", audio.STYLES["zobo"]["voice"], "zobo"))
+        # A style picks the voice, pitch and pace; a cell of the row still overrides it.
+        rows = audio.parse_narration("file\ttext\tpitch\tstyle\na.mp3\tAleg\t\tchild\nb.mp3\tAleg\t40\tchild\n"
+                                     "c.mp3\tBravo\t\tpraise\n", "n.tsv")
+        self.assertEqual([(r["voice"], r["pitch"]) for r in rows],
+                         [(audio.STYLES["child"]["voice"], audio.STYLES["child"]["pitch"]),
+                          (audio.STYLES["child"]["voice"], "40"), (audio.STYLES["zobo"]["voice"], audio.STYLES["zobo"]["pitch"])])
+        # The styled text goes to espeak as markup: the text's own "<" and "&" must not break it.
+        words, flags = audio.espeak_input(dict(rows[2], text="Tu & eu <3"))
+        self.assertEqual(flags, ["-m"])
+        self.assertIn(">Tu &amp; eu &lt;3</prosody>", words)
         cases = [
             ("file\ttext\na.mp3\tŞi\n", "cedilla"),
             ("file\ttext\na.mp3\tDa\na.mp3\tNu\n", "already on line 2"),
             ("file\ttext\na.wav\tDa\n", "ending in .mp3"),
             ("file\ttext\tcolour\n", 'unknown column "colour"'),
             ("file\ttext\tspeed\na.mp3\tDa\tfast\n", 'speed "fast"'),
+            ("file\ttext\tstyle\na.mp3\tDa\tshouting\n", 'unknown style "shouting"'),
         ]
         for text, fragment in cases:
             with self.subTest(fragment):

@@ -56,13 +56,22 @@ for i, kind in enumerate(KINDS):
     for st in ("out", "over", "down"):
         symbols[f"emo_{kind}_{st}"] = {"svgText": emoticon(kind, st), "pivot": "center"}
     symbols[f"Emoticon_{kind}"] = {"sequence": [f"emo_{kind}_{s}" for s in ("out", "over", "down")], "scripts": {"1": "stop"}}
-symbols["sparkle"] = {"svg": "/common/art/props/sparkle.svg", "pivot": "center"}
+# The magic's sparkles are bright colours in an ink line: plain yellow ones vanish on the cream card.
+SPARKLE_COLOURS = ["pink", "blue", "sun", "green", "purple", "orange", "lagoon", "red"]
+for c in SPARKLE_COLOURS:
+    symbols[f"sparkle_{c}"] = {"svgText": (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="44" height="44" viewBox="-22 -22 44 44">'
+        f'<path d="M0 -18 Q3 -3 18 0 Q3 3 0 18 Q-3 3 -18 0 Q-3 -3 0 -18 Z" fill="{PALETTE[c]}" '
+        f'stroke="{PALETTE["ink"]}" stroke-width="3" stroke-linejoin="round"/>'
+        '<circle cx="-3" cy="-3" r="2.5" fill="#FFFFFF" opacity="0.8"/></svg>'), "pivot": "center"}
 magic = []
 for n in range(8):
     import math
     a = math.radians(n * 45)
-    magic.append({"symbol": "sparkle", "frames": "2-24", "keys": [
+    # Fully seen for most of the flight; it fades only at the end.
+    magic.append({"symbol": f"sparkle_{SPARKLE_COLOURS[n]}", "frames": "2-24", "keys": [
         {"frame": 2, "x": 0, "y": 0, "scale": 0.3, "alpha": 1, "rotation": 0, "tween": True, "ease": "cubicOut"},
+        {"frame": 16, "x": round(58 * math.sin(a), 1), "y": round(-58 * math.cos(a), 1), "scale": 1.05, "alpha": 1, "rotation": 60, "tween": True},
         {"frame": 24, "x": round(70 * math.sin(a), 1), "y": round(-70 * math.cos(a), 1), "scale": 1.2, "alpha": 0, "rotation": 90}]})
 symbols["Magic"] = {"frames": 24, "children": magic, "scripts": {"1": "stop", "24": {"gotoAndStop": 1}}}
 

@@ -32,7 +32,7 @@ def rays():
 
 def confetto(colour, kind):
     if kind == 0:
-        return doc(16, 10, f'<rect width="16" height="10" rx="2" fill="{colour}"/>', -8, -5)
+        return doc(16, 10, f'<rect x="-8" y="-5" width="16" height="10" rx="2" fill="{colour}"/>', -8, -5)
     if kind == 1:
         return doc(12, 12, f'<circle r="6" fill="{colour}"/>', -6, -6)
     return doc(18, 8, f'<path d="M-8 0 Q-4 -4 0 0 Q4 4 8 0" fill="none" stroke="{colour}" stroke-width="3.5" stroke-linecap="round"/>', -9, -4)

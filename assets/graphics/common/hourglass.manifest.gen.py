@@ -22,7 +22,9 @@ def frame_svg(f):
         f'<clipPath id="g"><path d="{GLASS}"/></clipPath>'
         '<filter id="s" x="-30%" y="-10%" width="160%" height="130%"><feGaussianBlur stdDeviation="2.5"/></filter>'
     )
-    b = f'<rect x="6" y="10" width="58" height="100" rx="8" fill="{INK}" opacity="0.22" filter="url(#s)"/>'
+    # The shadow has the hourglass's own outline (caps and glass), so none of it shows between the posts.
+    b = (f'<g fill="{INK}" opacity="0.22" filter="url(#s)" transform="translate(0 3)"><path d="{GLASS}"/>'
+         f'<rect x="2" y="4" width="64" height="14" rx="6"/><rect x="4" y="94" width="60" height="8" rx="4"/></g>')
     b += f'<path d="{GLASS}" fill="#EAF7FF"/>'
     b += '<g clip-path="url(#g)">'
     if f < FRAMES:

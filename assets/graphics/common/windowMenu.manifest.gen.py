@@ -15,7 +15,7 @@ from tikolo_style import PALETTE, disc, doc, drop_shadow, fmt, soft_shadow_filte
 PLATE_BOX = 88  # the slot's "states" box; symbols are scaled to 0.6 of its height
 PLATE_R = 34
 SYMBOL_BOX = 80
-SYMBOL_R = 39
+SYMBOL_R = 38
 SLOT_Y = 548
 SLOT_X0, SLOT_STEP = 52, 84
 VOLUME_POS = (740, 546)
@@ -30,7 +30,8 @@ def plate(state):
     if state == "over":
         body += f'<circle cy="{cy}" r="{PLATE_R + 3.5}" fill="none" stroke="{PALETTE["sun"]}" stroke-width="5"/>'
     rim = PALETTE["paper"] if state != "down" else "#F4F7FB"
-    body += f'<circle cy="{cy}" r="{PLATE_R}" fill="{rim}"/>'
+    # The ink line lies inside the plate's edge, so the slot keeps its size.
+    body += f'<circle cy="{cy}" r="{PLATE_R - 1.5}" fill="{rim}" stroke="{PALETTE["ink"]}" stroke-width="3"/>'
     body += f'<circle cy="{cy}" r="{PLATE_R - 7}" fill="{PALETTE["mist"]}"/>'
     body += f'<circle cy="{cy}" r="{PLATE_R - 7}" fill="none" stroke="#D5E1EE" stroke-width="1.5"/>'
     return doc(PLATE_BOX, PLATE_BOX, body, -half, -half, soft_shadow_filter())
@@ -39,7 +40,8 @@ def plate(state):
 def symbol_face(icon, colour, state):
     half = SYMBOL_BOX / 2
     cy = 1.2 if state == "down" else 0
-    scale = 1.04 if state == "over" else 1
+    # The disc grows a little on "over" and must still fit its box.
+    scale = 1.025 if state == "over" else 1
     body = f'<g transform="translate(0 {cy}) scale({scale})">{disc(colour, SYMBOL_R, state)}'
     body += f'<g transform="translate(0 -1)">{pictogram_shadow(icon(colour))}</g></g>'
     return doc(SYMBOL_BOX, SYMBOL_BOX, body, -half, -half)

@@ -26,6 +26,7 @@ from tikolo_style import PALETTE
 PROPS = "/common/art/props/"
 symbols = Z.part_symbols()
 symbols["zobo_hand"] = {"svg": "/common/art/zobo/hand.svg", "pivot": "center"}
+symbols["zobo_fist"] = {"svg": "/common/art/zobo/fist.svg", "pivot": "center"}
 for p in ("sparkle", "star", "heart", "thought", "knock", "question", "ring_lines"):
     symbols[p] = {"svg": f"{PROPS}{p}.svg", "pivot": "center"}
 REWARDS = ["1_star", "2_medal", "3_trophy", "4_balloon", "5_crown", "6_rainbow", "7_cake", "8_flower", "9_rocket"]
@@ -64,8 +65,9 @@ def bob(symbol, frames, lift=3, name=None):
 
 
 # 1 speaking: the mouth moves, one hand talks along.
-TALK = ["talk", "open", "talk", "smile", "talk", "open", "open", "talk", "smile", "talk", "talk", "open", "talk",
-        "smile", "smile", "talk"]
+# Each shape is held for two to three frames: about nine changes a second, the pace of syllables.
+TALK = ["talk", "talk", "open", "open", "open", "talk", "talk", "smile", "smile", "talk", "talk", "talk", "open",
+        "open", "smile", "smile"]
 clip("ZoboSpeakingBody",
      Z.body_parts(shadow=False, arm_keys_r=[(1, {"rotation": -25, "tween": True, "ease": "quadInOut"}),
                                             (8, {"rotation": -55, "tween": True, "ease": "quadInOut"}),
@@ -124,11 +126,12 @@ clip("ZoboTimeUp", [
     {"symbol": "ring_lines", "x": 102, "y": -76, "scale": 1.15, "frames": "6-10"},
 ], frames=10)
 
-# 6, 7 end options: Zobo points at two big buttons. "gura" is his mouth (frame 1 closed; frames 2-9
-# a talking loop the labels play while they speak).
+# 6, 7 end options: Zobo points at two big buttons. "gura" is his mouth (frame 1 "stop": closed; frames
+# 2-9 "play": a talking loop the labels play while they speak; a mouth that follows the sentence's
+# loudness shows frame 2 half open and frame 3 open).
 clip("ZoboMouth", [{"symbol": f"zobo_mouth_{m}", "frames": i + 1} for i, m in
                    enumerate(["smile", "talk", "open", "talk", "smile", "talk", "open", "open", "talk"])],
-     frames=9, scripts={"1": "stop", "9": {"gotoAndPlay": 2}})
+     frames=9, labels={"stop": 1, "play": 2}, scripts={"1": "stop", "9": {"gotoAndPlay": 2}})
 clip("ZoboOptionsBody",
      Z.body_parts(shadow=False, arm_l=75, arm_r=-75,
                   arm_keys_l=[(1, {"rotation": 72, "tween": True, "ease": "quadInOut"}), (25, {"rotation": 80, "tween": True, "ease": "quadInOut"}), (50, {"rotation": 72})],
@@ -142,6 +145,33 @@ OPTION_FRAMES = {
     6: [("OptionRepeat", "bt_repeat", -158), ("OptionGames", "bt_main", 158)],
     7: [("OptionRepeat", "bt_repeat", -158), ("OptionNext", "bt_next", 158)],
 }
+
+
+# The knock sound taps three times, 0.23 s apart (about 6 frames); the fist hits the glass at each tap.
+KNOCKS = (106, 126)
+TAPS = (0, 6, 12)
+
+
+def knock_bursts():
+    out = []
+    for k in KNOCKS:
+        for t in TAPS:
+            f = k + t
+            out.append({"symbol": "knock", "frames": f"{f}-{f + 4}", "x": 40, "y": 14,
+                        "keys": [{"frame": f, "scale": 0.6, "alpha": 1, "tween": True}, {"frame": f + 4, "scale": 1.3, "alpha": 0}]})
+    return out
+
+
+def fist_keys():
+    # The fist is drawn at its hitting size: small (far) while it comes, full size on the glass.
+    keys = [{"frame": 98, "x": 66, "y": 40, "scale": 0.45, "tween": True, "ease": "quadOut"}]
+    for k in KNOCKS:
+        for t in TAPS:
+            keys.append({"frame": k + t - 3, "x": 46, "y": 26, "scale": 0.82, "tween": True, "ease": "quadIn"})
+            keys.append({"frame": k + t, "x": 42, "y": 22, "scale": 1, "tween": True, "ease": "quadOut"})
+    keys.append({"frame": 152, "x": 66, "y": 40, "scale": 0.45})
+    # The first approach starts at 98: drop a wind-up key that would come before it.
+    return sorted({k["frame"]: k for k in keys if k["frame"] >= 98}.values(), key=lambda k: k["frame"])
 
 
 # 8 bored: looks around, yawns, then leans in and knocks twice on the glass (frames 106 and 126).
@@ -166,17 +196,10 @@ clip("ZoboKnocking", [
         {"frame": 100, "scaleX": 1.12, "scaleY": 1.12, "y": 8},
         {"frame": 150, "scaleX": 1.12, "scaleY": 1.12, "y": 8, "tween": True, "ease": "quadInOut"},
         {"frame": 162, "scaleX": 1, "scaleY": 1, "y": 0}]},
-    {"symbol": "knock", "frames": "106-111", "x": 40, "y": 14, "keys": [{"frame": 106, "scale": 0.7, "alpha": 1, "tween": True}, {"frame": 111, "scale": 1.5, "alpha": 0}]},
-    {"symbol": "knock", "frames": "126-131", "x": 40, "y": 14, "keys": [{"frame": 126, "scale": 0.7, "alpha": 1, "tween": True}, {"frame": 131, "scale": 1.5, "alpha": 0}]},
+    # Each "TIME_TO_KNOCK" plays a knock of three taps, so the fist taps three times there too.
+    *knock_bursts(),
     # the knocking fist comes towards the child
-    {"symbol": "zobo_hand", "frames": "98-152", "keys": [
-        {"frame": 98, "x": 66, "y": 40, "scale": 1, "tween": True, "ease": "quadOut"},
-        {"frame": 104, "x": 46, "y": 26, "scale": 1.9, "tween": True, "ease": "quadIn"},
-        {"frame": 106, "x": 42, "y": 22, "scale": 2.3, "tween": True, "ease": "quadOut"},
-        {"frame": 114, "x": 50, "y": 30, "scale": 1.8, "tween": True, "ease": "quadIn"},
-        {"frame": 126, "x": 42, "y": 22, "scale": 2.3, "tween": True, "ease": "quadOut"},
-        {"frame": 134, "x": 52, "y": 32, "scale": 1.7, "tween": True, "ease": "quadIn"},
-        {"frame": 152, "x": 66, "y": 40, "scale": 1}]},
+    {"symbol": "zobo_fist", "frames": "98-152", "keys": fist_keys()},
 ], frames=KN, scripts={
     "106": {"dispatch": "TIME_TO_KNOCK", "bubbles": True},
     "126": {"dispatch": "TIME_TO_KNOCK", "bubbles": True},
@@ -227,10 +250,13 @@ bonus_children += [{"symbol": "sparkle", "x": -80, "y": -150, "scale": 0.8}, {"s
 clip("ZoboBonus", bonus_children, frames=len(REWARDS), scripts={"1": "stop"})
 
 # 12 thinking: a hand at the chin, eyes up, a thought bubble.
+# His right arm is the one at his chin: it is drawn in front of the body, and not also hanging behind it.
 clip("ZoboThinking", [
-    *Z.body_parts(arm_r=-20),
+    *[p for p in Z.body_parts() if not (p["symbol"] == "zobo_arm" and p["x"] == Z.SHOULDER_R[0])],
     *Z.face("up", "flat", "think"),
-    {"symbol": "zobo_hand", "x": 26, "y": 44},
+    {"symbol": "zobo_arm", "x": Z.SHOULDER_R[0] - 4, "y": Z.SHOULDER_R[1] + 4,
+     "keys": [{"frame": 1, "rotation": 44, "tween": True, "ease": "quadInOut"},
+              {"frame": 25, "rotation": 48, "tween": True, "ease": "quadInOut"}, {"frame": 50, "rotation": 44}]},
     {"symbol": "thought", "keys": [{"frame": 1, "x": 96, "y": -104, "scale": 1.1, "tween": True, "ease": "quadInOut"},
                                    {"frame": 25, "x": 98, "y": -108, "scale": 1.2, "tween": True, "ease": "quadInOut"},
                                    {"frame": 50, "x": 96, "y": -104, "scale": 1.1}]},

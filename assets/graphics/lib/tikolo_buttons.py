@@ -12,12 +12,14 @@ from tikolo_icons import pictogram_shadow
 from tikolo_style import PALETTE, disc, doc, drop_shadow, fmt, soft_shadow_filter
 
 STATES = ("out", "over", "down")
+INK_LINE = 3
 
 
 def round_button(icon, colour, state="out", radius=40):
     """One frame of a round button of the given plate radius (the whole touch target)."""
-    box = radius * 2 + 16
-    half = box / 2
+    # Room for the sunny ring and for the soft shadow below the plate (about three blurs past it).
+    half = radius * 1.14 + 10
+    box = half * 2
     disc_r = radius * 0.8
     dy, alpha, cy = {"out": (3.5, 0.28, 0), "over": (4.5, 0.3, -1), "down": (1.5, 0.22, 1.5)}[state]
     body = drop_shadow(f'<circle r="{fmt(radius)}"/>', dy=dy * radius / 34, alpha=alpha)
@@ -26,7 +28,12 @@ def round_button(icon, colour, state="out", radius=40):
             f'<circle cy="{cy}" r="{fmt(radius + 3.5)}" fill="none" stroke="{PALETTE["sun"]}" '
             f'stroke-width="{fmt(max(5, radius / 8))}"/>'
         )
-    body += f'<circle cy="{cy}" r="{fmt(radius)}" fill="{PALETTE["paper"] if state != "down" else "#F4F7FB"}"/>'
+    plate = PALETTE["paper"] if state != "down" else "#F4F7FB"
+    # The ink line lies inside the plate's edge, so the touch target keeps its size.
+    body += (
+        f'<circle cy="{cy}" r="{fmt(radius - INK_LINE / 2)}" fill="{plate}" stroke="{PALETTE["ink"]}" '
+        f'stroke-width="{fmt(INK_LINE)}"/>'
+    )
     k = disc_r / 39
     body += f'<g transform="translate(0 {cy}) scale({fmt(k)})">{disc(colour, 39, state)}'
     body += f'<g transform="translate(0 -1)">{pictogram_shadow(icon(colour))}</g></g>'

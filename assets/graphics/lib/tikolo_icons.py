@@ -15,7 +15,8 @@ _ROUND = 'stroke-linecap="round" stroke-linejoin="round"'
 def home(hole):
     return (
         f'<rect x="9" y="-19" width="7" height="12" rx="1.5" fill="{W}"/>'
-        f'<path d="M-15 -1 V17 Q-15 20 -12 20 H12 Q15 20 15 17 V-1 L0 -14 Z" fill="{W}"/>'
+        # The walls reach up under the roof's stroke, so no seam shows between them.
+        f'<path d="M-15 -3 V17 Q-15 20 -12 20 H12 Q15 20 15 17 V-3 L0 -16 Z" fill="{W}"/>'
         f'<path d="M-23 1 L0 -19 L23 1" fill="none" stroke="{W}" stroke-width="7" {_ROUND}/>'
         f'<rect x="-5" y="6" width="10" height="14" rx="3" fill="{hole}"/>'
     )

@@ -70,8 +70,9 @@ def pose(eyes="open", mouth="smile", brows=None, **body):
     return body_parts(**body) + face(eyes, mouth, brows)
 
 
-TALK = ["talk", "open", "talk", "smile", "talk", "open", "open", "talk", "smile", "talk", "talk", "open", "talk",
-        "smile", "smile", "talk"]
+# Each shape is held for two to three frames: about nine changes a second, the pace of syllables.
+TALK = ["talk", "talk", "open", "open", "open", "talk", "talk", "smile", "smile", "talk", "talk", "talk", "open",
+        "open", "smile", "smile"]
 
 
 def talking_and_waiting(name="ZoboTalkWait"):

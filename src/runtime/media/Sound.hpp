@@ -3,6 +3,7 @@
 #include "runtime/core/EventDispatcher.hpp"
 #include "runtime/core/Lifetime.hpp"
 #include "runtime/media/SoundEvents.hpp"
+#include "runtime/media/SpeechEnvelope.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,7 @@ public:
         std::string file; // where it is on disk
         double lengthMs = 0;
         std::uint64_t bytesTotal = 0;
+        std::shared_ptr<const SpeechEnvelope> envelope; // stored beside the file, when it has one
     };
     Sound(WeakRef<SoundSystem> system, Facts facts) : system_(system), facts_(std::move(facts)) {}
 
@@ -35,6 +37,8 @@ public:
     double lengthMs() const { return facts_.lengthMs; }
     std::uint64_t bytesTotal() const { return facts_.bytesTotal; }
     std::uint64_t bytesLoaded() const { return facts_.bytesTotal; }
+    // The loudness over time of a spoken sound; nullptr for sounds made without one.
+    const std::shared_ptr<const SpeechEnvelope>& envelope() const { return facts_.envelope; }
 
     // A new playback from `startMs` (held within 0..length) at `volume` (held within 0..1). `label` names the
     // playback for the system's observer (the game passes its channel name). A sound that failed plays as

@@ -56,7 +56,10 @@ std::shared_ptr<Sound> SoundSystem::loadSound(const std::string& path) {
             }
         }
     }
-    if (!problem.empty()) facts.bytesTotal = 0;
+    if (!problem.empty())
+        facts.bytesTotal = 0;
+    else
+        facts.envelope = SpeechEnvelope::readBeside(facts.file);
 
     auto sound = std::make_shared<Sound>(WeakRef<SoundSystem>(this), std::move(facts));
     std::string text;

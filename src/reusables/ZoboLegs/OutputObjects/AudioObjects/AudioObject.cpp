@@ -189,6 +189,7 @@ void AudioObject::startSound(runtime::Sound& sound) {
     }
     stopListeningToPlayback();
     playback_ = sound.play(keptPositionMs_, volume_, channelName_);
+    mouth_.follow(playback_, sound.envelope());
     keptPositionMs_ = 0;
     playback_->addEventListener(runtime::SoundEvents::SOUND_COMPLETE, this, &AudioObject::onSoundComplete);
     ++nextSoundIndex_;
@@ -290,6 +291,7 @@ void AudioObject::unload() {
     }
     cancelFade(fadeOut_);
     cancelFade(fadeIn_);
+    mouth_.rest();
     if (runtime::Scheduler* s = scheduler(); s && pendingCompletion_) s->cancel(pendingCompletion_);
     pendingCompletion_ = 0;
     if (!everStarted_) return;
@@ -305,7 +307,11 @@ void AudioObject::stopListeningToPlayback() {
 }
 
 void AudioObject::showTalkingClip(const std::string& label) {
-    if (const auto clip = talkingClip_.lock()) clip->gotoAndStop(label);
+    const auto clip = talkingClip_.lock();
+    if (!clip) return;
+    if (label == clipAnimateFrame_ && mouth_.speak(system_, clip, clipAnimateFrame_, clipStaticFrame_)) return;
+    mouth_.rest();
+    clip->gotoAndStop(label);
 }
 
 std::string AudioObject::currentSoundName() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioObjectEvents.hpp"
+#include "reusables/ZoboLegs/OutputObjects/AudioObjects/TalkingMouth.hpp"
 #include "reusables/ZoboLegs/OutputObjects/OutputObject.hpp"
 #include "runtime/core/Lifetime.hpp"
 #include "runtime/time/Scheduler.hpp"
@@ -90,7 +91,8 @@ public:
     const std::string& channelName() const { return channelName_; }
 
     // A talking clip: sent to clipAnimateFrame ("play") and stopped there whenever the object starts or
-    // continues, to clipStaticFrame ("stop") when it pauses, stops or ends its list.
+    // continues, to clipStaticFrame ("stop") when it pauses, stops or ends its list. While a sound with a
+    // loudness envelope plays, its mouth follows the sound instead (see TalkingMouth).
     void setSoundAnimatedClip(const std::shared_ptr<runtime::MovieClip>& clip) { talkingClip_ = clip; }
     void setClipAnimateFrame(std::string label) { clipAnimateFrame_ = std::move(label); }
     void setClipStaticFrame(std::string label) { clipStaticFrame_ = std::move(label); }
@@ -127,6 +129,7 @@ private:
     std::weak_ptr<runtime::MovieClip> talkingClip_;
     std::string clipAnimateFrame_ = "play";
     std::string clipStaticFrame_ = "stop";
+    TalkingMouth mouth_;
     // Same order as the names; an entry is dropped (not erased) at unload.
     std::vector<std::shared_ptr<runtime::Sound>> sounds_;
     double volume_;

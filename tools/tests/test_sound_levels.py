@@ -1,0 +1,78 @@
+"""The made sounds of the data folder, measured: every sentence is as loud as the others, the stings
+sit under speech, and every sentence has its loudness envelope for the talking mouth.
+
+The data folder is the build's (TIKOLO_DATA_DIR, set by the build); the test is skipped without it."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+
+from assetlib import audio  # noqa: E402
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+DATA = Path(os.environ.get("TIKOLO_DATA_DIR", ""))
+SOUND = DATA / "sound"
+
+
+def _decoded(mp3, tmp):
+    wav = Path(tmp) / (mp3.name + ".wav")
+    subprocess.run(["sox", str(mp3), "-b", "16", "-c", "1", str(wav)], check=True, capture_output=True)
+    return audio.read_samples(wav)
+
+
+def _loudness(mp3):
+    with tempfile.TemporaryDirectory() as tmp:
+        samples, rate = _decoded(mp3, tmp)
+        return audio.loudness_db(samples, rate), len(samples) / rate
+
+
+@unittest.skipUnless(os.environ.get("TIKOLO_DATA_DIR") and SOUND.is_dir() and shutil.which("sox"),
+                     "needs the built data folder (TIKOLO_DATA_DIR) and sox")
+class MadeSounds(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        table = ASSETS / "narration" / "narration.tsv"
+        cls.rows = audio.parse_narration(table.read_text(encoding="utf-8"), str(table))
+        with ThreadPoolExecutor(max_workers=3) as pool:
+            cls.speech = dict(zip([r["file"] for r in cls.rows],
+                                  pool.map(lambda r: _loudness(SOUND / r["file"]), cls.rows)))
+
+    def test_every_sentence_is_at_the_speech_loudness(self):
+        off = {f: round(l, 1) for f, (l, _) in self.speech.items()
+               if l is None or abs(l - audio.SPEECH_LOUDNESS_DB) > audio.LOUDNESS_TOLERANCE_DB}
+        self.assertFalse(off, f"not within {audio.LOUDNESS_TOLERANCE_DB} dB of {audio.SPEECH_LOUDNESS_DB} dBFS")
+
+    def test_stings_sit_well_under_speech(self):
+        recipes = json.loads((ASSETS / "sounds" / "effects.json").read_text(encoding="utf-8"))
+        stings = {name: r["loudness"] for name, r in recipes.items() if isinstance(r, dict) and "loudness" in r}
+        self.assertIn("common/wrongAnswer2.mp3", stings)
+        self.assertIn("common/timeExpired2.mp3", stings)
+        for name, target in stings.items():
+            with self.subTest(sting=name):
+                have, _ = _loudness(SOUND / name)
+                self.assertAlmostEqual(have, target, delta=audio.LOUDNESS_TOLERANCE_DB)
+                self.assertTrue(6 <= audio.SPEECH_LOUDNESS_DB - have <= 8.5, f"{name}: {have:.1f} dBFS")
+
+    def test_every_sentence_has_an_envelope_as_long_as_it(self):
+        for row in self.rows:
+            mp3 = SOUND / row["file"]
+            with self.subTest(sentence=row["file"]):
+                lines = audio.envelope_path(mp3).read_text(encoding="ascii").split("\n")
+                self.assertEqual(lines[:2], ["tikolo-envelope 1", f"step {audio.ENVELOPE_STEP_MS}"])
+                levels = [int(v) for line in lines[2:] for v in line.split()]
+                seconds = self.speech[row["file"]][1]
+                # The encoder pads the end by up to one frame (26 ms) and a little more.
+                self.assertAlmostEqual(len(levels) * audio.ENVELOPE_STEP_MS / 1000, seconds, delta=0.08)
+                self.assertTrue(all(audio.ENVELOPE_FLOOR_DB <= v <= 0 for v in levels))
+
+
+if __name__ == "__main__":
+    unittest.main()
