@@ -1,0 +1,7 @@
+"""Alarm clock, level 3: the scene, the alarm clock "ceas" and its draggable hands (see tikolo_alarm)."""
+
+import json
+
+from tikolo_alarm import level_manifest
+
+print(json.dumps(level_manifest(3), indent=1, sort_keys=True))

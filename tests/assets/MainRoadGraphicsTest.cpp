@@ -1,0 +1,68 @@
+// Frame scripts of the main-menu graphics that the mascot overlay relies on: the requirement lists name
+// clips and frames, not what a frame script does.
+#include "runtime/anim/AnimReader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using runtime::FrameAction;
+using runtime::SymbolDef;
+
+std::shared_ptr<const runtime::AnimLibraryDef> readAnim(const std::string& name) {
+    std::ifstream in(fs::path{TIKOLO_DATA_DIR} / "graphics" / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return runtime::AnimReader::parse(text.str(), name);
+}
+
+// The symbol placed under `instance` on `frame` of `clip`, or null.
+const SymbolDef* childOn(const runtime::AnimLibraryDef& library, const SymbolDef& clip,
+                         const std::string& instance, int frame) {
+    for (const auto& child : clip.timeline.children) {
+        if (child.instanceName == instance && child.firstFrame <= frame && frame <= child.lastFrame)
+            return library.symbols.at(child.symbol).get();
+    }
+    return nullptr;
+}
+
+TEST(MainRoadGraphics, TheMenuMascotKnocksTwiceThenWaitsAgain) {
+    const auto library = readAnim("mod_0_0_0.anim");
+    const SymbolDef& root = *library->symbols.at(library->rootSymbol);
+    const SymbolDef* mascot = childOn(*library, root, "zoboMc", 1);
+    ASSERT_NE(mascot, nullptr);
+    const SymbolDef* knocking = childOn(*library, *mascot, "zoboKnock", 8);
+    ASSERT_NE(knocking, nullptr);
+
+    const auto& scripts = knocking->timeline.scripts;
+    for (const int frame : {6, 35}) {
+        ASSERT_TRUE(scripts.contains(frame)) << frame;
+        const FrameAction& knock = scripts.at(frame).front();
+        EXPECT_EQ(knock.kind, FrameAction::Kind::Dispatch);
+        EXPECT_EQ(knock.eventType, "TIME_TO_KNOCK");
+        EXPECT_TRUE(knock.bubbles);
+    }
+    const int last = knocking->timeline.totalFrames;
+    EXPECT_EQ(last, 48);
+    ASSERT_TRUE(scripts.contains(last));
+    const auto& end = scripts.at(last);
+    ASSERT_EQ(end.size(), 2u);
+    EXPECT_EQ(end[0].kind, FrameAction::Kind::Stop);
+    EXPECT_EQ(end[1].kind, FrameAction::Kind::GotoAndStop);
+    EXPECT_EQ(end[1].target, "parent");
+    EXPECT_EQ(end[1].frame, 2);
+    // No other frame knocks: the knock sound plays exactly twice.
+    for (const auto& [frame, actions] : scripts) {
+        for (const auto& action : actions) {
+            if (action.kind == FrameAction::Kind::Dispatch) EXPECT_TRUE(frame == 6 || frame == 35) << frame;
+        }
+    }
+}
+
+} // namespace
