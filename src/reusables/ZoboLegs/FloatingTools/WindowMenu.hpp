@@ -64,7 +64,7 @@ public:
     void fadeOutBackgroundMusic(int intervalMs, double lowVolume);
     void fadeInBackgroundMusic(int intervalMs, double highVolume = std::numeric_limits<double>::quiet_NaN());
 
-    void unload() override;
+    void unloading() override;
 
 protected:
     void graphicsLoaded(runtime::Event& event) override;
