@@ -1,6 +1,7 @@
 // The program: the platform shell, then the application object on its stage.
 #include "application/Main.hpp"
 #include "application/StartUpModuleLoader.hpp"
+#include "reusables/ZoboLegs/Defaults/DefaultInitializerModules.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
@@ -30,6 +31,7 @@ int runGame(runtime::App& app) {
     const int exitCode = app.run([&](runtime::App& shell) {
         specialized::registerGameClasses();
         Defaults::initialize();
+        zobolegs::DefaultInitializerModules::initialize();
         // --module names the settings class of the first screen (for checks and tests).
         if (!shell.options().module.empty())
             Defaults::FIRST_LOADED_MODULE_INITIALIZER_CLASS =
