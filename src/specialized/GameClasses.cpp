@@ -2,8 +2,11 @@
 
 #include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
 #include "specialized/mod_0_0_0/Initializer.hpp"
+#include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/intro/Initializer.hpp"
+#include "specialized/mod_2_2_2/Initializer.hpp"
 #include "specialized/mod_2_2_2/intro/Initializer.hpp"
+#include "specialized/mod_2_2_3/Initializer.hpp"
 #include "specialized/mod_2_2_3/intro/Initializer.hpp"
 #include "specialized/title/Initializer.hpp"
 
@@ -23,6 +26,9 @@ void registerGameClasses() {
     registerPair<mod_2_2_1::intro::Initializer, mod_2_2_1::intro::ModuleCode>();
     registerPair<mod_2_2_2::intro::Initializer, mod_2_2_2::intro::ModuleCode>();
     registerPair<mod_2_2_3::intro::Initializer, mod_2_2_3::intro::ModuleCode>();
+    registerPair<mod_2_2_1::Initializer, mod_2_2_1::ModuleCode>();
+    registerPair<mod_2_2_2::Initializer, mod_2_2_2::ModuleCode>();
+    registerPair<mod_2_2_3::Initializer, mod_2_2_3::ModuleCode>();
 }
 
 } // namespace specialized
