@@ -29,4 +29,13 @@ if(TARGET tikolo)
               ${CMAKE_CURRENT_BINARY_DIR}/program_starts_headless)
     set_tests_properties(program_starts_headless PROPERTIES TIMEOUT 120)
   endif()
+  # The same start-up with a test module linked in as the first module.
+  add_executable(tikolo-with-test-module ${CMAKE_SOURCE_DIR}/src/main.cpp playthrough/FirstTestModule.cpp)
+  target_link_libraries(tikolo-with-test-module PRIVATE zt_game zt_backend_sdl)
+  # Next to the data folder, as the program is.
+  set_target_properties(tikolo-with-test-module PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  add_test(NAME program_loads_its_first_module
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/first_module_test.sh
+            $<TARGET_FILE:tikolo-with-test-module> ${CMAKE_CURRENT_BINARY_DIR}/program_loads_its_first_module)
+  set_tests_properties(program_loads_its_first_module PROPERTIES TIMEOUT 120)
 endif()

@@ -35,6 +35,8 @@ public:
     // Runs every task due at the clock's current time, including tasks they schedule for now.
     void runDue();
     std::optional<double> nextDueMs() const;
+    // Tasks scheduled and not yet run or cancelled (repeating ones count once).
+    std::size_t pendingCount() const { return tasks_.size(); }
 
     // Virtual time: sets the clock to each due time in turn, up to `targetMs`.
     // `afterEach` runs after every task (the event loop's end of turn).

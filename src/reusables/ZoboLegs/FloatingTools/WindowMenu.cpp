@@ -246,7 +246,8 @@ void WindowMenu::setStartButtonsStates() {
     const std::size_t count = std::min<std::size_t>(list_.size(), NUMBER_OF_MENU_BUTTONS);
     for (std::size_t i = 0; i < count; ++i) {
         if (!slots_[i]) continue;
-        if (list_[i]->enabledAtStart)
+        // An empty slot stays disabled, whichever comes first of this and the end of the apply.
+        if (list_[i]->enabledAtStart && !list_[i]->name.empty())
             slots_[i]->enable();
         else
             slots_[i]->disable();

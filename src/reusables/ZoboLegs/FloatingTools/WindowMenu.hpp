@@ -43,7 +43,8 @@ public:
     }
 
     void setMenuButtons(MenuList menuButtons, bool showVolume, bool showMenuBar = true);
-    // Each listed slot enabled as its enabledAtStart says, locked, its look refreshed.
+    // Each listed slot enabled as its enabledAtStart says (an empty slot stays disabled), locked, its
+    // look refreshed.
     void setStartButtonsStates();
     // Each listed slot enabled as its enabledAtFinish says; locks stay.
     void setFinishButtonsStates();
