@@ -1,6 +1,7 @@
 #include "runtime/core/EventDispatcher.hpp"
 
 #include "runtime/core/Log.hpp"
+#include "runtime/core/Owner.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -91,13 +92,12 @@ bool EventDispatcher::has(const std::string& type, const ListenerKey& key) const
 void EventDispatcher::removeListenersOf(const void* owner) {
     std::vector<std::string> types;
     for (auto& list : listeners_) {
-        const auto before = list.entries.size();
-        std::erase_if(list.entries, [owner](const auto& e) {
+        std::erase_if(list.entries, [&](const auto& e) {
             if (e->key.owner != owner || e->key.id != 0) return false;
+            if (e->live()) types.push_back(list.type);
             e->retire();
             return true;
         });
-        if (list.entries.size() != before) types.push_back(list.type);
     }
     for (const auto& type : types)
         listenerRemoved(type);
@@ -105,11 +105,11 @@ void EventDispatcher::removeListenersOf(const void* owner) {
 
 void EventDispatcher::removeAllEventListeners() {
     std::vector<std::string> types;
-    for (auto& list : listeners_) {
-        for (auto& e : list.entries)
+    for (auto& list : listeners_)
+        for (auto& e : list.entries) {
+            if (e->live()) types.push_back(list.type);
             e->retire();
-        if (!list.entries.empty()) types.push_back(list.type);
-    }
+        }
     listeners_.clear();
     for (const auto& type : types)
         listenerRemoved(type);
@@ -126,6 +126,13 @@ std::size_t EventDispatcher::listenerCount(const std::string& type) const {
         std::count_if(list->entries.begin(), list->entries.end(), [](const auto& e) { return e->live(); }));
 }
 
+std::vector<std::string> EventDispatcher::listenedTypes() const {
+    std::vector<std::string> types;
+    for (const auto& list : listeners_)
+        if (listenerCount(list.type) > 0) types.push_back(list.type);
+    return types;
+}
+
 std::size_t EventDispatcher::listenerCount() const {
     std::size_t n = 0;
     for (const auto& list : listeners_)
@@ -140,8 +147,10 @@ void EventDispatcher::invokeListeners(Event& event) {
     event.currentTarget_ = this;
     for (const auto& entry : snapshot) {
         if (!entry->live()) continue;
-        const auto held = entry->ownerHeld.lock();
+        auto held = entry->ownerHeld.lock();
         entry->handler(event);
+        // An owner let go of during its own handler lives to the end of the turn, like a sender.
+        if (held && held.use_count() == 1) keepUntilEndOfTurn(std::move(held));
     }
 }
 
@@ -165,6 +174,9 @@ void EventDispatcher::dispatchEvent(Event& event) {
         }
     }
     event.currentTarget_ = nullptr;
+    // A sender that a listener let go of (the last reference is this one) lives to the end of the turn:
+    // the code that sent the event may still be running on it.
+    if (keepAlive && keepAlive.use_count() == 1) keepUntilEndOfTurn(keepAlive);
 }
 
 namespace {

@@ -34,8 +34,8 @@ template <class Method> ListenerKey methodKey(const void* owner, Method method) 
 // Synchronous dispatcher with string types.
 // - Listeners run in the order they were added; adding the same listener for a type again is ignored.
 // - A dispatch runs over a snapshot: listeners removed meanwhile are skipped, ones added are not called.
-// - The sender is kept alive for the whole dispatch when it is shared-owned, and so is a listener's
-//   owner while its method runs.
+// - The sender is kept alive for the whole dispatch when it is shared-owned, and so is a listener's owner
+//   while its method runs; one that was let go of meanwhile lives to the end of the turn.
 // - A listener whose owner died (an owner with a lifetime, or a shared-owned one) counts as absent: it is
 //   not called, not counted, and a new listener with the same key is a new listener.
 // - Events that bubble continue through bubbleParent() after the target's own listeners.
@@ -82,6 +82,8 @@ public:
     bool hasEventListener(const std::string& type) const;
     std::size_t listenerCount() const;
     std::size_t listenerCount(const std::string& type) const;
+    // The types that have listeners, in the order their first listener was added.
+    std::vector<std::string> listenedTypes() const;
 
     // Sends the event to this object's listeners, then up the bubbling chain when the event bubbles.
     void dispatchEvent(Event& event);

@@ -71,6 +71,17 @@ public:
         forgetListener(&source, type, methodKey(owner, method), 0);
     }
     void unlisten(EventDispatcher& source, const std::string& type, ListenerId id);
+    // Removes the listener from every dispatcher this scope recorded it on.
+    template <class Owner, class Method>
+    void unlistenEverywhere(const std::string& type, Owner* owner, Method method) {
+        const ListenerKey key = methodKey(owner, method);
+        std::vector<EventDispatcher*> sources;
+        for (const auto& r : listeners_)
+            if (r.type == type && r.key == key && r.id == 0)
+                if (EventDispatcher* s = r.source.get()) sources.push_back(s);
+        for (EventDispatcher* s : sources)
+            unlisten(*s, type, owner, method);
+    }
     // Removes every listener this scope recorded on `source`.
     void unlistenAll(EventDispatcher& source);
     bool listensTo(const EventDispatcher& source) const;

@@ -234,15 +234,32 @@ TEST_F(Sequences, UnloadMidSequenceSilencesTheObjectAndTheChannelNeverCallsItAga
     EXPECT_THAT(takeEvents(), ElementsAre("C unloadOutputObject"));
 }
 
-TEST_F(Sequences, AnObjectThatIsLetGoIsSilencedAndLeavesItsChannel) {
-    auto a = make({"tone.mp3"}, true);
+TEST_F(Sequences, ALetGoSequencePlaysToItsEndAndGoesSilentWithTheScopeThatHolds) {
+    auto a = make({"tone.mp3", "short.mp3"}, true);
+    const std::weak_ptr<AudioObject> watchA = a;
+    a.reset(); // a one-off: nobody keeps it
     settle();
-    a.reset();
+    run_.advance(kToneMs + kShortMs);
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("A OutputObjectLoaded", "A playOutputObject", "A playSound", "A soundComplete 0",
+                            "A playSound", "A soundComplete 1", "A sequenceComplete"));
+    EXPECT_TRUE(watchA.expired()) << "let go once it has ended";
+
+    // A screen's scope holds what is let go on it; when the scope ends the sound is silenced and leaves
+    // its channel.
+    runtime::OwnerScope screen;
+    run_.setCurrentScope(&screen);
+    auto b = make({"tone.mp3"}, true, "mainAudioChannel", "B");
+    settle();
+    b.reset();
+    EXPECT_EQ(system.activeCount(), 1u);
+    screen.end();
     EXPECT_EQ(system.activeCount(), 0u);
     EXPECT_EQ(AudioChannels::shared().objectOn("mainAudioChannel"), nullptr);
-    auto b = make({"short.mp3"}, true, "mainAudioChannel", "B");
+    run_.setCurrentScope(nullptr);
+    auto c = make({"short.mp3"}, true, "mainAudioChannel", "C");
     settle();
-    EXPECT_TRUE(b->isPlaying());
+    EXPECT_TRUE(c->isPlaying());
 }
 
 TEST_F(Sequences, TheTalkingClipMovesWithTheSound) {

@@ -119,9 +119,9 @@ TEST_F(VisualUnload, EveryRecordedListenerGoesThroughTheOverridableRemoval) {
     struct CountingVisual : VisualObject {
         CountingVisual(ConstructionKey key, VisualObjectInitializerPtr init, int& removals)
             : VisualObject(key, std::move(init)), removals_(removals) {}
-        void removeListener(const std::string& type, const VisualListener& listener) override {
+        void listenerRemoved(const std::string& type) override {
             ++removals_;
-            VisualObject::removeListener(type, listener);
+            VisualObject::listenerRemoved(type);
         }
         int& removals_;
     };

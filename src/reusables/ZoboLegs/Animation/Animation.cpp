@@ -93,14 +93,14 @@ void Animation::endWatches() {
     watchedContainer_.reset();
 }
 
-void Animation::unload() {
+void Animation::unloading() {
     if (_animationSound) _animationSound->unload();
     try {
         endWatches();
     } catch (const std::exception& error) {
         runtime::debugLog(std::string("Animation.unload() error : ") + error.what());
     }
-    VisualObject::unload();
+    VisualObject::unloading();
 }
 
 } // namespace zobolegs

@@ -36,9 +36,11 @@ public:
     // missing child raises runtime::Error naming the child and the content clip.
     void playAnimation(const std::string& childName = {}, int containerFrame = 1,
                        std::shared_ptr<runtime::MovieClip> container = nullptr);
-    void unload() override;
 
     const std::shared_ptr<AudioObject>& animationSound() const { return _animationSound; }
+
+protected:
+    void unloading() override;
 
 private:
     void onContainerFrameConstructed(runtime::Event& event);

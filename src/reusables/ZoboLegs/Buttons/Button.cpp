@@ -69,21 +69,6 @@ void Button::applyLook(const std::string& look) {
     if (_visualObjectStyle) _visualObjectStyle->setVisualStyle(look);
 }
 
-// --- Listening ---
-
-void Button::addListener(const std::string& type, const VisualListener& listener) {
-    VisualObject::addListener(type, listener);
-    if (type == Defaults::BUTTON_ACTION_EVENT) actionListeners_.push_back(listener);
-}
-
-void Button::removeListener(const std::string& type, const VisualListener& listener) {
-    VisualObject::removeListener(type, listener);
-    if (type != Defaults::BUTTON_ACTION_EVENT) return;
-    const auto it = std::ranges::find_if(actionListeners_,
-                                         [&](const VisualListener& entry) { return entry.sameAs(listener); });
-    if (it != actionListeners_.end()) actionListeners_.erase(it);
-}
-
 // --- Readiness ---
 
 void Button::_addedToStage() {
@@ -92,8 +77,8 @@ void Button::_addedToStage() {
     if (unloaded()) return;
     if (Defaults::BUTTON_TRIGGER_ENABLED) {
         trigger_ = ButtonTrigger::create(*this);
-        trigger_->addEventListener(VisualObjectEvents::ADDED_TO_STAGE, this, &Button::onTriggerAdded);
-        trigger_->addEventListener(VisualObjectEvents::LOAD_ERROR, this, &Button::onTriggerLoadError);
+        listen(*trigger_, VisualObjectEvents::ADDED_TO_STAGE, &Button::onTriggerAdded);
+        listen(*trigger_, VisualObjectEvents::LOAD_ERROR, &Button::onTriggerLoadError);
     } else {
         ready_ = true;
         enable();
@@ -112,7 +97,7 @@ void Button::_addEventsListeners() {
 
 void Button::onTriggerAdded(runtime::Event&) {
     if (!trigger_) return;
-    trigger_->removeEventListener(VisualObjectEvents::ADDED_TO_STAGE, this, &Button::onTriggerAdded);
+    unlisten(*trigger_, VisualObjectEvents::ADDED_TO_STAGE, &Button::onTriggerAdded);
     triggerAdded_ = true;
     if (!triggerEnabled_) {
         trigger_->disable();
@@ -145,8 +130,7 @@ void Button::onRollOver(runtime::Event&) {
     if (rollOverSound_ && rollOverSoundEnabled_ && !rollOverSound_->isPlaying()) rollOverSound_->play();
     if (buttonMode_) showState(State::RollOver);
     if (triggerEnabled_ && triggerAdded_ && trigger_)
-        trigger_->runtime::EventDispatcher::addEventListener(ButtonEvents::TRIGGER_STARTED, this,
-                                                             &Button::onTriggerStarted);
+        listen(*trigger_, ButtonEvents::TRIGGER_STARTED, &Button::onTriggerStarted);
     if (useScriptedRolloverStyle_) applyLook(VisualObjectStyle::SELECTED);
 }
 
@@ -192,17 +176,15 @@ void Button::showState(State state) {
     // The state counts as shown once the clip has built the frame (at once for a new frame, at the next
     // frame cycle when the clip stands on it already).
     if (const auto previous = announcingClip_.lock(); previous && previous != clip)
-        previous->removeEventListener(runtime::DisplayEvent::FRAME_CONSTRUCTED, this,
-                                      &Button::onStateFrameConstructed);
+        unlisten(*previous, runtime::DisplayEvent::FRAME_CONSTRUCTED, &Button::onStateFrameConstructed);
     announcingClip_ = clip;
-    clip->addEventListener(runtime::DisplayEvent::FRAME_CONSTRUCTED, this, &Button::onStateFrameConstructed);
+    listen(*clip, runtime::DisplayEvent::FRAME_CONSTRUCTED, &Button::onStateFrameConstructed);
     clip->gotoAndStop(frame);
 }
 
 void Button::onStateFrameConstructed(runtime::Event&) {
     if (const auto clip = announcingClip_.lock())
-        clip->removeEventListener(runtime::DisplayEvent::FRAME_CONSTRUCTED, this,
-                                  &Button::onStateFrameConstructed);
+        unlisten(*clip, runtime::DisplayEvent::FRAME_CONSTRUCTED, &Button::onStateFrameConstructed);
     announcingClip_.reset();
     dispatchEvent(ButtonEvents::BUTTON_STATE_CHANGED);
 }
@@ -220,7 +202,7 @@ void Button::_visualObjectEventsListener(runtime::Event& event) {
         if (!firstTapTaken_) {
             if (!rollOverSound_->isPlaying()) rollOverSound_->play();
             // Only when somebody besides the button acts on the action is a second tap worth waiting for.
-            if (actionListeners_.size() != 1) firstTapTaken_ = true;
+            if (listenerCount(Defaults::BUTTON_ACTION_EVENT) != 1) firstTapTaken_ = true;
             return;
         }
         firstTapTaken_ = false;
@@ -232,14 +214,11 @@ void Button::_visualObjectEventsListener(runtime::Event& event) {
 
 void Button::onTriggerStarted(runtime::Event&) {
     if (!trigger_) return;
-    trigger_->runtime::EventDispatcher::removeEventListener(ButtonEvents::TRIGGER_STARTED, this,
-                                                            &Button::onTriggerStarted);
+    unlisten(*trigger_, ButtonEvents::TRIGGER_STARTED, &Button::onTriggerStarted);
     dispatchEvent(ButtonEvents::TRIGGER_STARTED);
     if (!trigger_) return;
-    trigger_->runtime::EventDispatcher::addEventListener(ButtonEvents::TRIGGER_STEP, this,
-                                                         &Button::onTriggerStepped);
-    trigger_->runtime::EventDispatcher::addEventListener(ButtonEvents::TRIGGER_COMPLETE, this,
-                                                         &Button::onTriggerComplete);
+    listen(*trigger_, ButtonEvents::TRIGGER_STEP, &Button::onTriggerStepped);
+    listen(*trigger_, ButtonEvents::TRIGGER_COMPLETE, &Button::onTriggerComplete);
 }
 
 void Button::onTriggerStepped(runtime::Event&) {
@@ -248,10 +227,8 @@ void Button::onTriggerStepped(runtime::Event&) {
 
 void Button::onTriggerComplete(runtime::Event&) {
     if (trigger_) {
-        trigger_->runtime::EventDispatcher::removeEventListener(ButtonEvents::TRIGGER_STEP, this,
-                                                                &Button::onTriggerStepped);
-        trigger_->runtime::EventDispatcher::removeEventListener(ButtonEvents::TRIGGER_COMPLETE, this,
-                                                                &Button::onTriggerComplete);
+        unlisten(*trigger_, ButtonEvents::TRIGGER_STEP, &Button::onTriggerStepped);
+        unlisten(*trigger_, ButtonEvents::TRIGGER_COMPLETE, &Button::onTriggerComplete);
     }
     dispatchEvent(ButtonEvents::TRIGGER_COMPLETE);
     // The auto-click goes straight to the listeners of the action type: no first-tap rule, no press.
@@ -260,10 +237,9 @@ void Button::onTriggerComplete(runtime::Event&) {
 
 void Button::stopRelayingTrigger() {
     if (!trigger_) return;
-    auto& dispatcher = static_cast<runtime::EventDispatcher&>(*trigger_);
-    dispatcher.removeEventListener(ButtonEvents::TRIGGER_STARTED, this, &Button::onTriggerStarted);
-    dispatcher.removeEventListener(ButtonEvents::TRIGGER_STEP, this, &Button::onTriggerStepped);
-    dispatcher.removeEventListener(ButtonEvents::TRIGGER_COMPLETE, this, &Button::onTriggerComplete);
+    unlisten(*trigger_, ButtonEvents::TRIGGER_STARTED, &Button::onTriggerStarted);
+    unlisten(*trigger_, ButtonEvents::TRIGGER_STEP, &Button::onTriggerStepped);
+    unlisten(*trigger_, ButtonEvents::TRIGGER_COMPLETE, &Button::onTriggerComplete);
 }
 
 void Button::setTriggerEnabled(bool on) {
@@ -303,17 +279,11 @@ void Button::unlockInput() {
     if (triggerEnabled_ && trigger_) trigger_->enable();
 }
 
-void Button::unload() {
+void Button::unloading() {
     if (rollOverSound_) rollOverSound_->unload();
-    if (trigger_) {
-        stopRelayingTrigger();
-        trigger_->unload();
-    }
-    if (const auto clip = announcingClip_.lock())
-        clip->removeEventListener(runtime::DisplayEvent::FRAME_CONSTRUCTED, this,
-                                  &Button::onStateFrameConstructed);
+    if (trigger_) trigger_->unload();
     announcingClip_.reset();
-    VisualObject::unload();
+    VisualObject::unloading();
 }
 
 } // namespace zobolegs

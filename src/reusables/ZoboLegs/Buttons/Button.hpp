@@ -91,15 +91,13 @@ public:
     const std::string& actionType() const { return actionType_; }
 
     // --- Visual object operations ---
-    void addListener(const std::string& type, const VisualListener& listener) override;
-    void removeListener(const std::string& type, const VisualListener& listener) override;
     void enable() override;
     void disable() override;
     void lockInput() override;
     void unlockInput() override;
-    void unload() override;
 
 protected:
+    void unloading() override;
     void _addedToStage() override;
     bool readyForEnabling() const override { return ready_; }
     // The first-tap rule, then the usual relay.
@@ -143,7 +141,6 @@ private:
     bool ready_ = false;
     std::string actionType_;
     // Every listener added for BUTTON_ACTION_EVENT, the button's own included, in the order added.
-    std::vector<VisualListener> actionListeners_;
     bool firstTapTaken_ = false;
     std::shared_ptr<runtime::MovieClip> statesClip_;
     // The clip whose next frame construction announces the new state.

@@ -85,10 +85,10 @@ void ButtonTrigger::hook() {
     Button* button = button_.get();
     if (hooked_ || !button) return;
     hooked_ = true;
-    button->addEventListener(InputEvent::SELECT, this, &ButtonTrigger::onHoverStart);
-    button->addEventListener(InputEvent::DESELECT, this, &ButtonTrigger::onCancel);
-    button->addEventListener(InputEvent::MOVE, this, &ButtonTrigger::onRestart);
-    button->addEventListener(InputEvent::PRESSED, this, &ButtonTrigger::onCancel);
+    listen(*button, InputEvent::SELECT, &ButtonTrigger::onHoverStart);
+    listen(*button, InputEvent::DESELECT, &ButtonTrigger::onCancel);
+    listen(*button, InputEvent::MOVE, &ButtonTrigger::onRestart);
+    listen(*button, InputEvent::PRESSED, &ButtonTrigger::onCancel);
 }
 
 void ButtonTrigger::unhook() {
@@ -96,10 +96,10 @@ void ButtonTrigger::unhook() {
     hooked_ = false;
     Button* button = button_.get();
     if (!button) return;
-    button->removeEventListener(InputEvent::SELECT, this, &ButtonTrigger::onHoverStart);
-    button->removeEventListener(InputEvent::DESELECT, this, &ButtonTrigger::onCancel);
-    button->removeEventListener(InputEvent::MOVE, this, &ButtonTrigger::onRestart);
-    button->removeEventListener(InputEvent::PRESSED, this, &ButtonTrigger::onCancel);
+    unlisten(*button, InputEvent::SELECT, &ButtonTrigger::onHoverStart);
+    unlisten(*button, InputEvent::DESELECT, &ButtonTrigger::onCancel);
+    unlisten(*button, InputEvent::MOVE, &ButtonTrigger::onRestart);
+    unlisten(*button, InputEvent::PRESSED, &ButtonTrigger::onCancel);
 }
 
 // --- Hover ---
@@ -114,8 +114,7 @@ void ButtonTrigger::onHoverStart(runtime::Event&) {
     if (wait > 0) {
         if (soundWait_) soundWait_->stop();
         soundWait_ = std::make_shared<runtime::Timer>(runtime::Runtime::current().scheduler(), wait, 1);
-        soundWait_->addEventListener(runtime::TimerEvent::TIMER_COMPLETE, this,
-                                     &ButtonTrigger::onSoundWaitOver);
+        listen(*soundWait_, runtime::TimerEvent::TIMER_COMPLETE, &ButtonTrigger::onSoundWaitOver);
         soundWait_->start();
     } else {
         startDisplayDelay();
@@ -132,9 +131,8 @@ void ButtonTrigger::startDisplayDelay() {
         countdown_ = std::make_shared<runtime::Timer>(runtime::Runtime::current().scheduler(),
                                                       Defaults::DELAY_BEFORE_TRIGGER_DISPLAY,
                                                       Defaults::TRIGGER_STEPS_COUNT + 1);
-        countdown_->addEventListener(runtime::TimerEvent::TIMER, this, &ButtonTrigger::onCountdownTick);
-        countdown_->addEventListener(runtime::TimerEvent::TIMER_COMPLETE, this,
-                                     &ButtonTrigger::onCountdownComplete);
+        listen(*countdown_, runtime::TimerEvent::TIMER, &ButtonTrigger::onCountdownTick);
+        listen(*countdown_, runtime::TimerEvent::TIMER_COMPLETE, &ButtonTrigger::onCountdownComplete);
     }
     countdown_->reset();
     countdown_->setDelay(Defaults::DELAY_BEFORE_TRIGGER_DISPLAY);
@@ -145,10 +143,9 @@ void ButtonTrigger::onCountdownTick(runtime::Event&) {
     const auto graphic = content();
     if (!countdown_ || !graphic) return;
     if (countdown_->currentCount() == 1) {
-        const runtime::WeakRef<ButtonTrigger> self(this);
         dispatchEvent(ButtonEvents::TRIGGER_STARTED);
         // A listener may have cancelled or unloaded meanwhile.
-        if (!self || !countdown_ || countdown_->currentCount() != 1) return;
+        if (unloaded() || !countdown_ || countdown_->currentCount() != 1) return;
         if (countdown_->running()) countdown_->setDelay(Defaults::TRIGGER_STEPS_DELAY);
         currentStep_ = 1;
         if (const auto& outer = outerClip()) outer->raiseToTop(*graphic);
@@ -197,13 +194,27 @@ void ButtonTrigger::stopTimers() {
     if (countdown_) countdown_->stop();
 }
 
-void ButtonTrigger::unload() {
+bool ButtonTrigger::sendsItself(const std::string& type) {
+    return type == ButtonEvents::TRIGGER_STARTED || type == ButtonEvents::TRIGGER_STEP ||
+           type == ButtonEvents::TRIGGER_COMPLETE;
+}
+
+// The countdown's notices are the trigger's own: listening for them needs no clip and is routed nowhere.
+void ButtonTrigger::listenerAdding(const std::string& type) {
+    if (!sendsItself(type)) VisualObject::listenerAdding(type);
+}
+
+void ButtonTrigger::listenerAdded(const std::string& type) {
+    if (!sendsItself(type)) VisualObject::listenerAdded(type);
+}
+
+void ButtonTrigger::unloading() {
     if (enabled() && hooked_) unhook();
     stopTimers();
     showGraphic(false);
     countdown_.reset();
     soundWait_.reset();
-    VisualObject::unload();
+    VisualObject::unloading();
 }
 
 } // namespace zobolegs

@@ -35,7 +35,6 @@ public:
     // Only once the graphic is on the stage, while the button's triggerEnabled is true.
     void enable() override;
     void disable() override;
-    void unload() override;
 
     bool hovering() const { return hovering_; }
     // The frame being shown during a countdown.
@@ -44,10 +43,14 @@ public:
     bool counting() const;
 
 protected:
+    void unloading() override;
+    void listenerAdding(const std::string& type) override;
+    void listenerAdded(const std::string& type) override;
     void enableIfReady() override;
 
 private:
     static VisualObjectInitializerPtr settingsFor(Button& button, ButtonTrigger* self);
+    static bool sendsItself(const std::string& type);
     void place();
     bool buttonTriggerEnabled() const;
     void hook();

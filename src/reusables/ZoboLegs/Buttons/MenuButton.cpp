@@ -47,13 +47,13 @@ void MenuButton::symbolToDisabled(runtime::Event&) {
     if (symbol_) symbol_->disable();
 }
 
-void MenuButton::unload() {
+void MenuButton::unloading() {
     if (symbol_) {
         follow(false);
         symbol_->unload();
         symbol_.reset();
     }
-    Button::unload();
+    Button::unloading();
 }
 
 } // namespace zobolegs

@@ -24,7 +24,8 @@ public:
     void setSymbolMC(std::shared_ptr<runtime::MovieClip> symbolClip);
     const VisualObjectPtr& symbol() const { return symbol_; }
 
-    void unload() override;
+protected:
+    void unloading() override;
 
 private:
     void follow(bool on);

@@ -127,9 +127,9 @@ void VolumeButton::disable() {
     Button::disable();
 }
 
-void VolumeButton::unload() {
+void VolumeButton::unloading() {
     removeEventListener(InputEvent::PRESSED, this, &VolumeButton::onPressed);
-    Button::unload();
+    Button::unloading();
 }
 
 } // namespace zobolegs

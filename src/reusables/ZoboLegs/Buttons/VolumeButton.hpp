@@ -45,9 +45,9 @@ public:
     static std::shared_ptr<AudioObject> backgroundMusic();
 
     void disable() override;
-    void unload() override;
 
 protected:
+    void unloading() override;
     void initialize() override;
 
 private:

@@ -348,7 +348,7 @@ void WindowMenu::fadeInBackgroundMusic(int intervalMs, double highVolume) {
     if (volumeButton_) volumeButton_->fadeInBackgroundMusic(intervalMs, highVolume);
 }
 
-void WindowMenu::unload() {
+void WindowMenu::unloading() {
     for (auto& slot : slots_)
         if (slot) {
             slot->unload();
@@ -358,7 +358,7 @@ void WindowMenu::unload() {
         volumeButton_->unload();
         volumeButton_.reset();
     }
-    FloatingTool::unload();
+    FloatingTool::unloading();
 }
 
 } // namespace zobolegs

@@ -20,8 +20,8 @@ void GamepadInputController::enable() {
     if (enabled()) return;
     InputController::enable();
     if (auto* connection = connection_.get()) {
-        connection->addEventListener(GAMEPAD_KEY_PRESSED, this, &GamepadInputController::onKeyPressed);
-        connection->addEventListener(GAMEPAD_KEY_RELEASED, this, &GamepadInputController::onKeyReleased);
+        listen(*connection, GAMEPAD_KEY_PRESSED, &GamepadInputController::onKeyPressed);
+        listen(*connection, GAMEPAD_KEY_RELEASED, &GamepadInputController::onKeyReleased);
     }
 }
 
@@ -29,15 +29,15 @@ void GamepadInputController::disable() {
     if (!enabled()) return;
     InputController::disable();
     if (auto* connection = connection_.get()) {
-        connection->removeEventListener(GAMEPAD_KEY_PRESSED, this, &GamepadInputController::onKeyPressed);
-        connection->removeEventListener(GAMEPAD_KEY_RELEASED, this, &GamepadInputController::onKeyReleased);
+        unlisten(*connection, GAMEPAD_KEY_PRESSED, &GamepadInputController::onKeyPressed);
+        unlisten(*connection, GAMEPAD_KEY_RELEASED, &GamepadInputController::onKeyReleased);
     }
     if (held_) stopTicking();
 }
 
 void GamepadInputController::release() {
     disable();
-    stopTicking();
+    InputController::release();
     held_ = false;
 }
 
@@ -47,7 +47,7 @@ void GamepadInputController::onKeyPressed(runtime::Event& event) {
     _pressed();
     held_ = true;
     if (auto* subject = visualObject())
-        subject->addEventListener(runtime::DisplayEvent::ENTER_FRAME, this, &GamepadInputController::onTick);
+        listen(*subject, runtime::DisplayEvent::ENTER_FRAME, &GamepadInputController::onTick);
 }
 
 void GamepadInputController::onKeyReleased(runtime::Event& event) {
@@ -65,8 +65,7 @@ void GamepadInputController::onTick(runtime::Event&) {
 
 void GamepadInputController::stopTicking() {
     if (auto* subject = visualObject())
-        subject->removeEventListener(runtime::DisplayEvent::ENTER_FRAME, this,
-                                     &GamepadInputController::onTick);
+        unlisten(*subject, runtime::DisplayEvent::ENTER_FRAME, &GamepadInputController::onTick);
 }
 
 } // namespace zobolegs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/Owner.hpp"
 #include "runtime/display/DisplayObject.hpp"
 
 #include <string>
@@ -9,8 +10,9 @@ namespace zobolegs {
 
 // Turns the device input that concerns one clip (its subject) into InputEvents. A controller is made
 // disabled and without a subject; a disabled controller drops device input silently. Its owner (a visual
-// object) sets the subject once, enables and disables it, and calls release() before dropping it.
-class InputController : public runtime::EventDispatcher {
+// object) sets the subject once, enables and disables it, and calls release() before dropping it. The
+// device hooks it installs are recorded in its scope.
+class InputController : public runtime::EventDispatcher, public runtime::Owner {
 public:
     // The kinds a visual object's settings list.
     static inline const std::string MOUSE_INPUT_CONTROLLER = "MouseInputController";
@@ -37,21 +39,11 @@ public:
     void setIsPressed(bool pressed) { isPressed_ = pressed; }
     bool isPressed() const { return isPressed_; }
 
-    // Subscribing to a type also hooks the device input that produces it (once per type).
-    template <class Owner>
-    void addEventListener(const std::string& type, Owner* owner, void (Owner::*method)(runtime::Event&)) {
-        hookDeviceFor(type);
-        EventDispatcher::addEventListener(type, owner, method);
-    }
-    runtime::ListenerId addEventListener(const std::string& type, Handler handler) {
-        hookDeviceFor(type);
-        return EventDispatcher::addEventListener(type, std::move(handler));
-    }
-    // Unsubscribing leaves the device hooks in place; a disabled controller ignores them.
-    using EventDispatcher::removeEventListener;
+    // Subscribing to a type also hooks the device input that produces it (once per type); unsubscribing
+    // leaves the device hooks in place (a disabled controller ignores them).
 
     // Takes every device hook away (the owner calls it before dropping the controller; also on destruction).
-    virtual void release() {}
+    virtual void release() { scope().releaseAll(); }
 
 protected:
     // Each sends an InputEvent of its type while the controller is enabled, else does nothing.
@@ -66,6 +58,7 @@ protected:
 
     // Hooks what produces `type`; called before each subscription.
     virtual void hookDeviceFor(const std::string&) {}
+    void listenerAdding(const std::string& type) override { hookDeviceFor(type); }
     // The subject has just been set.
     virtual void subjectSet() {}
 

@@ -20,9 +20,7 @@ MouseInputController::~MouseInputController() {
 }
 
 void MouseInputController::release() {
-    if (auto* subject = visualObject()) subject->removeListenersOf(this);
-    if (auto* stage = stage_.get()) stage->removeListenersOf(this);
-    stage_.reset();
+    InputController::release();
     hookedTypes_.clear();
 }
 
@@ -39,24 +37,22 @@ void MouseInputController::subjectSet() {
 void MouseInputController::install(const std::string& type) {
     runtime::DisplayObject& subject = *visualObject();
     if (type == InputEvent::PRESSED) {
-        subject.addEventListener(MouseEvent::MOUSE_DOWN, this, &MouseInputController::onDown);
+        listen(subject, MouseEvent::MOUSE_DOWN, &MouseInputController::onDown);
     } else if (type == InputEvent::RELEASED) {
-        subject.addEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onUp);
+        listen(subject, MouseEvent::MOUSE_UP, &MouseInputController::onUp);
     } else if (type == InputEvent::RELEASED_OUTSIDE) {
         if (!runtime::Runtime::exists()) return;
-        runtime::Stage& stage = runtime::Runtime::current().stage();
-        stage_ = runtime::WeakRef<runtime::DisplayObject>(&stage);
-        stage.addEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onStageUp);
+        listen(runtime::Runtime::current().stage(), MouseEvent::MOUSE_UP, &MouseInputController::onStageUp);
     } else if (type == InputEvent::SELECT) {
-        subject.addEventListener(MouseEvent::ROLL_OVER, this, &MouseInputController::onRollOver);
+        listen(subject, MouseEvent::ROLL_OVER, &MouseInputController::onRollOver);
     } else if (type == InputEvent::DESELECT) {
-        subject.addEventListener(MouseEvent::ROLL_OUT, this, &MouseInputController::onRollOut);
+        listen(subject, MouseEvent::ROLL_OUT, &MouseInputController::onRollOut);
     } else if (type == InputEvent::MOVE) {
-        subject.addEventListener(MouseEvent::MOUSE_MOVE, this, &MouseInputController::onMove);
+        listen(subject, MouseEvent::MOUSE_MOVE, &MouseInputController::onMove);
     } else if (type == InputEvent::CLICK) {
-        subject.addEventListener(MouseEvent::CLICK, this, &MouseInputController::onClick);
+        listen(subject, MouseEvent::CLICK, &MouseInputController::onClick);
     } else if (type == InputEvent::HOLDING_DOWN) {
-        subject.addEventListener(MouseEvent::MOUSE_DOWN, this, &MouseInputController::onHoldStart);
+        listen(subject, MouseEvent::MOUSE_DOWN, &MouseInputController::onHoldStart);
     }
 }
 
@@ -104,11 +100,9 @@ void MouseInputController::onClick(runtime::Event&) {
 void MouseInputController::onHoldStart(runtime::Event&) {
     runtime::DisplayObject* subject = visualObject();
     if (!subject || !runtime::Runtime::exists()) return;
-    runtime::Stage& stage = runtime::Runtime::current().stage();
-    stage_ = runtime::WeakRef<runtime::DisplayObject>(&stage);
-    stage.addEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onHoldEnd);
-    subject->addEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onHoldEnd);
-    subject->addEventListener(DisplayEvent::ENTER_FRAME, this, &MouseInputController::onHoldTick);
+    listen(runtime::Runtime::current().stage(), MouseEvent::MOUSE_UP, &MouseInputController::onHoldEnd);
+    listen(*subject, MouseEvent::MOUSE_UP, &MouseInputController::onHoldEnd);
+    listen(*subject, DisplayEvent::ENTER_FRAME, &MouseInputController::onHoldTick);
 }
 
 void MouseInputController::onHoldTick(runtime::Event&) {
@@ -116,12 +110,8 @@ void MouseInputController::onHoldTick(runtime::Event&) {
 }
 
 void MouseInputController::onHoldEnd(runtime::Event&) {
-    if (auto* stage = stage_.get())
-        stage->removeEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onHoldEnd);
-    if (auto* subject = visualObject()) {
-        subject->removeEventListener(MouseEvent::MOUSE_UP, this, &MouseInputController::onHoldEnd);
-        subject->removeEventListener(DisplayEvent::ENTER_FRAME, this, &MouseInputController::onHoldTick);
-    }
+    scope().unlistenEverywhere(MouseEvent::MOUSE_UP, this, &MouseInputController::onHoldEnd);
+    scope().unlistenEverywhere(DisplayEvent::ENTER_FRAME, this, &MouseInputController::onHoldTick);
 }
 
 } // namespace zobolegs

@@ -39,7 +39,6 @@ private:
     bool isOnSubject(const runtime::Event& event) const;
 
     std::set<std::string> hookedTypes_;
-    runtime::WeakRef<runtime::DisplayObject> stage_;
 };
 
 } // namespace zobolegs

@@ -24,7 +24,9 @@ void OutputObject::stop() {
 
 void OutputObject::unload() {
     if (!beginUnload(weak_from_this().lock())) return;
+    unloading();
     dispatchEvent(OutputObjectEvents::UNLOAD);
+    afterUnloadNotice();
 }
 
 void OutputObject::_load() {
@@ -37,10 +39,6 @@ void OutputObject::_loadError(runtime::Event&) {
 
 void OutputObject::_loaded(runtime::Event&) {
     dispatchEvent(OutputObjectEvents::LOADED);
-}
-
-void OutputObject::keepUntilEndOfTurn() {
-    runtime::keepUntilEndOfTurn(weak_from_this().lock());
 }
 
 } // namespace zobolegs

@@ -23,8 +23,10 @@ public:
     virtual void resume();
     // "stopOutputObject".
     virtual void stop();
-    // "unloadOutputObject".
-    virtual void unload();
+    // Runs once (later calls do nothing): ends the object's scope, keeps it to the end of the turn,
+    // runs its own release steps (unloading()), sends "unloadOutputObject" and then whatever the object
+    // still has to announce (afterUnloadNotice()).
+    void unload();
 
 protected:
     OutputObject() = default;
@@ -36,8 +38,11 @@ protected:
     // "OutputObjectLoaded"; `event` is the platform's completion notice.
     virtual void _loaded(runtime::Event& event);
 
-    // Holds this object until the current event turn ends (when it is shared-owned and a Runtime exists).
-    void keepUntilEndOfTurn();
+    // The object's own release steps at unload, after its scope has ended. A derived class releases its
+    // parts and then calls its base's unloading().
+    virtual void unloading() {}
+    // After "unloadOutputObject": a derived class's last steps and notices.
+    virtual void afterUnloadNotice() {}
 };
 
 } // namespace zobolegs

@@ -79,14 +79,14 @@ void HelpWindow::show() {
     Window::show();
 }
 
-void HelpWindow::unload() {
+void HelpWindow::unloading() {
     if (provider_) {
         provider_->removeEventListener(HelpDataEvent::HELP_DATA_LOADED, this, &HelpWindow::onHelpDataLoaded);
         provider_->removeEventListener(HelpDataEvent::HELP_DATA_ERROR, this, &HelpWindow::onHelpDataError);
     }
     // The narration ends with its window.
     dropNarration();
-    Window::unload();
+    Window::unloading();
 }
 
 } // namespace zobolegs

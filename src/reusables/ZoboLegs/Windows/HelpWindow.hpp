@@ -34,9 +34,11 @@ public:
 
     void showHelpWindow(int exerciseIndex, std::optional<HelpVars> helpVars = {});
     void show() override;
-    void unload() override;
 
     const std::shared_ptr<AudioObject>& narration() const { return narration_; }
+
+protected:
+    void unloading() override;
 
 private:
     static VisualObjectInitializerPtr withReadyHandler(VisualObjectInitializerPtr initializer,

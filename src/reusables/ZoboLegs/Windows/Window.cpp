@@ -50,12 +50,12 @@ void Window::unlockInput() {
     VisualObject::unlockInput();
 }
 
-void Window::unload() {
+void Window::unloading() {
     // A window dropped before its graphics arrived (its owner left early) is still unloaded in full:
     // raising here would leave the load running and the buttons alive.
     for (const auto& button : std::vector(buttons_))
         button->unload();
-    VisualObject::unload();
+    VisualObject::unloading();
 }
 
 } // namespace zobolegs

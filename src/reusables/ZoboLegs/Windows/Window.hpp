@@ -42,7 +42,9 @@ public:
     void lockInput() override;
     void unlockInput() override;
     // Unloads every listed button in list order, then the window; the list is kept.
-    void unload() override;
+
+protected:
+    void unloading() override;
 
 private:
     std::vector<std::shared_ptr<Button>> buttons_;

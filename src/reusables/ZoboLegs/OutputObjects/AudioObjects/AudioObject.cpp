@@ -4,6 +4,7 @@
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/DebugModes.hpp"
 #include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioChannels.hpp"
 #include "reusables/ZoboLegs/utils/Utils.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/display/MovieClip.hpp"
@@ -37,7 +38,7 @@ private:
 
 } // namespace
 
-AudioObject::AudioObject(std::vector<std::string> soundsNamesList, bool playOnCreation,
+AudioObject::AudioObject(ConstructionKey, std::vector<std::string> soundsNamesList, bool playOnCreation,
                          std::string channelName, bool restartIfPlaying, double volume)
     : names_(std::move(soundsNamesList)), volume_(volume), restartIfPlaying_(restartIfPlaying),
       playOnCreation_(playOnCreation), channelName_(std::move(channelName)) {
@@ -49,55 +50,65 @@ AudioObject::AudioObject(std::vector<std::string> soundsNamesList, bool playOnCr
 std::shared_ptr<AudioObject> AudioObject::create(std::vector<std::string> soundsNamesList,
                                                  bool playOnCreation, std::string channelName,
                                                  bool restartIfPlaying, double volume) {
-    return std::make_shared<AudioObject>(std::move(soundsNamesList), playOnCreation, std::move(channelName),
-                                         restartIfPlaying, volume);
+    auto object = std::make_shared<AudioObject>(ConstructionKey{}, std::move(soundsNamesList), playOnCreation,
+                                                std::move(channelName), restartIfPlaying, volume);
+    // A sound made to play at once plays to its end, held or not.
+    if (playOnCreation) object->holdWhileRunning();
+    return object;
 }
 
 AudioObject::~AudioObject() {
-    // The sound system would play a dropped playback out; an object that is let go is silenced instead.
-    if (playback_) {
-        stopListeningToPlayback();
-        playback_->stop();
-    }
+    // Only a resting object (or one whose scope ended) is destroyed: the sound system would play a
+    // playback out, so it is stopped here. The scope takes the listeners, the fades and the tasks.
+    if (playback_) playback_->stop();
     AudioChannels::shared().release(channelName_, *this);
-    if (runtime::Scheduler* s = scheduler(); s && pendingCompletion_) s->cancel(pendingCompletion_);
-    cancelFade(fadeOut_);
-    cancelFade(fadeIn_);
+}
+
+void AudioObject::holdWhileRunning() {
+    if (running_.held() || unloaded() || !runtime::Runtime::exists()) return;
+    // When the holder's scope ends first, the object is let go: dropped by everyone, it is destroyed,
+    // which silences it without a notice.
+    running_ = runtime::Runtime::current().currentScope().hold(shared_from_this());
+}
+
+void AudioObject::letGoWhenResting() {
+    // Released at the end of the turn at the latest: the caller may still be running on this object.
+    if (!running_.held()) return;
+    runtime::keepUntilEndOfTurn(weak_from_this().lock());
+    running_.release();
 }
 
 void AudioObject::load() {
     runtime::SoundSystem& system = AudioChannels::shared().soundSystem();
-    system_ = runtime::WeakRef(&system);
     sounds_.reserve(names_.size());
     for (const std::string& name : names_) {
         auto sound = system.loadSound(Utils::localFilePath(Defaults::SOUND_FILES_PATH + name));
-        sound->addEventListener(runtime::SoundEvents::COMPLETE, this, &AudioObject::onSoundLoaded);
-        sound->addEventListener(runtime::SoundEvents::IO_ERROR, this, &AudioObject::_loadError);
+        listen(*sound, runtime::SoundEvents::COMPLETE, &AudioObject::onSoundLoaded);
+        listen(*sound, runtime::SoundEvents::IO_ERROR, &AudioObject::_loadError);
         sounds_.push_back(std::move(sound));
     }
 }
 
 void AudioObject::onSoundLoaded(runtime::Event& event) {
     if (++loadedSoundsCounter_ != static_cast<int>(names_.size())) return;
-    const auto self = keepAlive();
     OutputObject::_loaded(event);
-    if (playOnCreation_ && !unloaded_) play(restartIfPlaying_);
+    if (playOnCreation_ && !unloaded()) play(restartIfPlaying_);
+    if (!isPlaying_) letGoWhenResting();
 }
 
 void AudioObject::_loadError(runtime::Event& event) {
-    const auto self = keepAlive();
     OutputObject::_loadError(event);
     runtime::debugLog("AudioObject._load error - FILE NOT FOUND : " + Defaults::SOUND_FILES_PATH +
                       joined(names_));
-    if (!Defaults::CONTINUE_IF_SOUND_FILE_WAS_NOT_FOUND || unloaded_) return;
+    if (!Defaults::CONTINUE_IF_SOUND_FILE_WAS_NOT_FOUND || unloaded()) return;
     // Counts as played; the load notice already comes on a turn of its own.
     const FlagScope delivering(deliveringUnplayedCompletion_, true);
     reportCompletion();
 }
 
 void AudioObject::play(bool restartIfPlaying) {
-    if (unloaded_) return;
-    const auto self = keepAlive();
+    if (unloaded()) return;
+    holdWhileRunning();
     AudioChannels& channels = AudioChannels::shared();
     if (isPlaying_) {
         if (restartIfPlaying)
@@ -129,8 +140,8 @@ void AudioObject::play(bool restartIfPlaying) {
 }
 
 void AudioObject::playSequenceFromIndex(int index) {
-    if (unloaded_) return;
-    const auto self = keepAlive();
+    if (unloaded()) return;
+    holdWhileRunning();
     if (index < 0 || index >= soundsSequenceLength()) {
         if (Defaults::DEBUG_MODE != DebugModes::NO_DEBUG)
             throw runtime::Error("AudioObject.playSequenceFromIndex() error : param_soundIndex este inafara "
@@ -183,14 +194,14 @@ void AudioObject::nextSound(bool afterCompletion) {
 }
 
 void AudioObject::startSound(runtime::Sound& sound) {
-    if (runtime::Scheduler* s = scheduler(); s && pendingCompletion_) {
-        s->cancel(pendingCompletion_);
+    if (pendingCompletion_) {
+        scope().cancel(pendingCompletion_);
         pendingCompletion_ = 0;
     }
     stopListeningToPlayback();
     playback_ = sound.play(keptPositionMs_, volume_, channelName_);
     keptPositionMs_ = 0;
-    playback_->addEventListener(runtime::SoundEvents::SOUND_COMPLETE, this, &AudioObject::onSoundComplete);
+    listen(*playback_, runtime::SoundEvents::SOUND_COMPLETE, &AudioObject::onSoundComplete);
     ++nextSoundIndex_;
     startedInRun_ = true;
     everStarted_ = true;
@@ -198,7 +209,6 @@ void AudioObject::startSound(runtime::Sound& sound) {
 }
 
 void AudioObject::onSoundComplete(runtime::Event&) {
-    const auto self = keepAlive();
     stopListeningToPlayback();
     nextSound(true);
 }
@@ -210,6 +220,7 @@ void AudioObject::endOfList() {
     showTalkingClip(clipStaticFrame_);
     if (startedInRun_) {
         reportCompletion();
+        if (!isPlaying_) letGoWhenResting();
         return;
     }
     // Nothing was played: answering inside this call would let an owner that replays on completion recurse
@@ -224,27 +235,23 @@ void AudioObject::endOfList() {
 }
 
 void AudioObject::completeNothingPlayed() {
-    runtime::Scheduler* s = scheduler();
-    if (!s || pendingCompletion_) return; // one pending answer covers every start before it
-    pendingCompletion_ = s->callAfter(0, [weak = weak_from_this(), this] {
-        const auto self = weak.lock();
-        if (!self) return;
+    if (pendingCompletion_) return; // one pending answer covers every start before it
+    pendingCompletion_ = callLater(0, [this] {
         pendingCompletion_ = 0;
         const FlagScope delivering(deliveringUnplayedCompletion_, true);
         reportCompletion();
+        if (!isPlaying_) letGoWhenResting();
     });
 }
 
 void AudioObject::reportCompletion() {
-    const auto self = keepAlive();
-    const runtime::WeakRef<runtime::EventDispatcher> alive(this);
+    // A listener that lets go of the object leaves it alive to the end of the turn (dispatch rule).
     dispatchEvent(AudioObjectEvents::SOUND_COMPLETE);
-    if (alive) dispatchEvent(AudioObjectEvents::SEQUENCE_COMPLETE);
+    dispatchEvent(AudioObjectEvents::SEQUENCE_COMPLETE);
 }
 
 void AudioObject::pause() {
-    if (unloaded_) return;
-    const auto self = keepAlive();
+    if (unloaded()) return;
     if (isPlaying_) {
         ++run_;
         isPlaying_ = false;
@@ -254,12 +261,12 @@ void AudioObject::pause() {
         if (playback_) playback_->stop();
         showTalkingClip(clipStaticFrame_);
     }
+    letGoWhenResting();
     OutputObject::pause();
 }
 
 void AudioObject::stop() {
-    if (unloaded_) return;
-    const auto self = keepAlive();
+    if (unloaded()) return;
     ++run_;
     AudioChannels::shared().clear(channelName_);
     isPaused_ = false;
@@ -270,38 +277,32 @@ void AudioObject::stop() {
         if (playback_) playback_->stop();
         showTalkingClip(clipStaticFrame_);
     }
+    letGoWhenResting();
     OutputObject::stop();
 }
 
-void AudioObject::unload() {
-    if (unloaded_) return;
-    const auto self = keepAlive();
-    unloaded_ = true;
+void AudioObject::unloading() {
+    // The scope has ended: the load and playback listeners, the fades and the pending answer are gone.
     ++run_;
-    keepUntilEndOfTurn();
+    pendingCompletion_ = 0;
+    fadeOut_ = {};
+    fadeIn_ = {};
+    running_.release();
     // The channel stops naming a finished object, so no later start calls it.
     AudioChannels::shared().release(channelName_, *this);
-    OutputObject::unload();
-    for (auto& sound : sounds_) {
-        if (!sound) continue;
-        sound->removeEventListener(runtime::SoundEvents::COMPLETE, this, &AudioObject::onSoundLoaded);
-        sound->removeEventListener(runtime::SoundEvents::IO_ERROR, this, &AudioObject::_loadError);
+    OutputObject::unloading();
+}
+
+void AudioObject::afterUnloadNotice() {
+    for (auto& sound : sounds_)
         sound.reset();
-    }
-    cancelFade(fadeOut_);
-    cancelFade(fadeIn_);
-    if (runtime::Scheduler* s = scheduler(); s && pendingCompletion_) s->cancel(pendingCompletion_);
-    pendingCompletion_ = 0;
     if (!everStarted_) return;
-    stopListeningToPlayback();
     if (playback_) playback_->stop();
     dispatchEvent(AudioObjectEvents::UNLOADED);
 }
 
 void AudioObject::stopListeningToPlayback() {
-    if (playback_)
-        playback_->removeEventListener(runtime::SoundEvents::SOUND_COMPLETE, this,
-                                       &AudioObject::onSoundComplete);
+    if (playback_) unlisten(*playback_, runtime::SoundEvents::SOUND_COMPLETE, &AudioObject::onSoundComplete);
 }
 
 void AudioObject::showTalkingClip(const std::string& label) {
@@ -330,15 +331,6 @@ int AudioObject::allSoundsLength() const {
 
 double AudioObject::currentSoundPosition() const {
     return isPlaying_ && playback_ ? playback_->positionMs() : keptPositionMs_;
-}
-
-std::shared_ptr<void> AudioObject::keepAlive() {
-    return weak_from_this().lock();
-}
-
-runtime::Scheduler* AudioObject::scheduler() const {
-    runtime::SoundSystem* system = system_.get();
-    return system ? &system->scheduler() : nullptr;
 }
 
 } // namespace zobolegs

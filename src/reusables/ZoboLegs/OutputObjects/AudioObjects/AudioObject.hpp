@@ -31,19 +31,24 @@ namespace zobolegs {
 // nothing again (a looping owner) is told so on the debug console instead of being answered, so it stops
 // after one round.
 //
-// The owner keeps the object for as long as it should play: destroying it silences it. Everything runs on
-// the sound system's scheduler.
+// A sequence that is playing (or loading to play on creation) runs to its end even when its owner lets
+// go of it: it is held by the current scope (Runtime::currentScope(), the screen's), which unloads it
+// when it ends. Everything runs on the sound system's scheduler.
 class AudioObject : public OutputObject {
+    struct ConstructionKey {
+        explicit ConstructionKey() = default;
+    };
+
 public:
     static constexpr int FADE_UPDATE_INTERVAL = 10;
     static inline const std::string DEFAULT_CHANNEL = "mainAudioChannel";
     static constexpr double DEFAULT_VOLUME = 0.5;
 
+    // Only create() builds audio objects.
+    AudioObject(ConstructionKey, std::vector<std::string> soundsNamesList, bool playOnCreation,
+                std::string channelName, bool restartIfPlaying, double volume);
     // `soundsNamesList`: file names relative to SOUND_FILES_PATH, "/" or "\" as separators. The volume is
     // not checked here (callers pass 0..1).
-    explicit AudioObject(std::vector<std::string> soundsNamesList, bool playOnCreation = true,
-                         std::string channelName = DEFAULT_CHANNEL, bool restartIfPlaying = false,
-                         double volume = DEFAULT_VOLUME);
     static std::shared_ptr<AudioObject> create(std::vector<std::string> soundsNamesList,
                                                bool playOnCreation = true,
                                                std::string channelName = DEFAULT_CHANNEL,
@@ -59,8 +64,6 @@ public:
     void continueFromLastSound();
     void pause() override;
     void stop() override;
-    // Releases the sounds and the fades and silences the object; it is not played again.
-    void unload() override;
 
     // Fades on 10 ms ticks, in int(intervalMs / 10) equal steps through the volume setter. A fade runs
     // only while playing and goes on through pause and stop; only unload ends it early. A new fade of a
@@ -97,6 +100,9 @@ public:
 
 protected:
     void _loadError(runtime::Event& event) override;
+    // Releases the sounds and the fades and silences the object; it is not played again.
+    void unloading() override;
+    void afterUnloadNotice() override;
 
 private:
     void load();
@@ -109,16 +115,16 @@ private:
     void reportCompletion();
     void stopListeningToPlayback();
     void showTalkingClip(const std::string& label);
-    // A fade in progress: a repeating task on the scheduler (cancelled only while the system lives, so an
-    // object that outlives its run is still destroyed safely).
+    // Held by the current scope while it runs, let go when it rests.
+    void holdWhileRunning();
+    void letGoWhenResting();
+    // A fade in progress: a repeating task of the object's scope.
     struct Fade {
         runtime::TaskId task = 0;
         int ticksLeft = 0;
     };
     void fade(Fade& fade, int intervalMs, double target, bool down);
     void cancelFade(Fade& fade);
-    std::shared_ptr<void> keepAlive();
-    runtime::Scheduler* scheduler() const;
     bool stillRun(unsigned run) const { return run == run_ && isPlaying_; }
 
     std::vector<std::string> names_;
@@ -143,8 +149,7 @@ private:
     Fade fadeIn_;
     std::optional<double> volumeBeforeFadeOut_;
 
-    runtime::WeakRef<runtime::SoundSystem> system_;
-    bool unloaded_ = false;
+    runtime::ScopeTicket running_;
     bool everStarted_ = false;
     // Counts starts, pauses and stops, so a step interrupted by a listener does not carry on.
     unsigned run_ = 0;

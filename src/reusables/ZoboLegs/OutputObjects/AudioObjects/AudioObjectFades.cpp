@@ -14,14 +14,14 @@ void AudioObject::setVolume(double value) {
 }
 
 void AudioObject::fadeOut(int intervalMs, double lowValue) {
-    if (unloaded_ || !isPlaying_ || !(lowValue < volume_)) return;
+    if (unloaded() || !isPlaying_ || !(lowValue < volume_)) return;
     volumeBeforeFadeOut_ = volume_;
     fade(fadeOut_, intervalMs, lowValue, true);
 }
 
 void AudioObject::fadeIn(int intervalMs, std::optional<double> highValue) {
     const std::optional<double> target = highValue ? highValue : volumeBeforeFadeOut_;
-    if (unloaded_ || !isPlaying_ || !target || !(*target > volume_)) return;
+    if (unloaded() || !isPlaying_ || !target || !(*target > volume_)) return;
     fade(fadeIn_, intervalMs, *target, false);
 }
 
@@ -39,19 +39,16 @@ void AudioObject::fade(Fade& fade, int intervalMs, double target, bool down) {
         setVolume(next(volume_, distance));
         return;
     }
-    runtime::Scheduler* s = scheduler();
-    if (!s) return;
     const double step = distance / steps;
     fade.ticksLeft = steps;
-    fade.task = s->callEvery(FADE_UPDATE_INTERVAL, [this, &fade, step, next] {
+    fade.task = callEvery(FADE_UPDATE_INTERVAL, [this, &fade, step, next] {
         if (--fade.ticksLeft <= 0) cancelFade(fade); // a task may cancel itself while it runs
         setVolume(next(volume_, step));
     });
 }
 
 void AudioObject::cancelFade(Fade& fade) {
-    if (fade.task)
-        if (runtime::Scheduler* s = scheduler()) s->cancel(fade.task);
+    if (fade.task) scope().cancel(fade.task);
     fade.task = 0;
     fade.ticksLeft = 0;
 }

@@ -33,11 +33,7 @@ VisualObject::VisualObject(ConstructionKey, VisualObjectInitializerPtr initializ
 }
 
 VisualObject::~VisualObject() {
-    // Normally unload() has cleaned up already; an object dropped without it leaves no listener behind.
-    if (outer_) {
-        outer_->removeListenersOf(this);
-        if (const auto usable = content()) usable->removeListenersOf(this);
-    }
+    // Normally unload() has cleaned up already; the listeners go with the scope in any case.
     for (const auto& controller : _inputControllers)
         controller->release();
 }
@@ -107,7 +103,7 @@ void VisualObject::adoptContent() {
 
 void VisualObject::createFromLibrary() {
     dispatchEvent(VisualObjectEvents::CREATE_FROM_LIBRARY);
-    if (unloaded_) return;
+    if (unloaded()) return;
     addOuterClip(libraryClass_.instantiate());
 }
 
@@ -119,11 +115,11 @@ std::string VisualObject::graphicsFolder() const {
 
 void VisualObject::_load() {
     OutputObject::_load();
-    if (unloaded_) return;
+    if (unloaded()) return;
     Utils::trace_debug("non IOS load");
     fileLoader_ = std::make_shared<GraphicsFileLoader>();
-    fileLoader_->addEventListener(GraphicsFileLoader::COMPLETE, this, &VisualObject::onFileLoaded);
-    fileLoader_->addEventListener(GraphicsFileLoader::IO_ERROR, this, &VisualObject::onFileError);
+    listen(*fileLoader_, GraphicsFileLoader::COMPLETE, &VisualObject::onFileLoaded);
+    listen(*fileLoader_, GraphicsFileLoader::IO_ERROR, &VisualObject::onFileError);
     fileLoader_->load(Utils::localFilePath(graphicsFolder()), Utils::localFilePath(fileName_));
 }
 
@@ -146,7 +142,7 @@ void VisualObject::_loadError(runtime::Event& error) {
 
 void VisualObject::_loaded(runtime::Event& event) {
     OutputObject::_loaded(event);
-    if (unloaded_ || !fileLoader_) return;
+    if (unloaded() || !fileLoader_) return;
     Utils::trace_debug("_loaded: " + fileName_);
     applicationDomain_ = fileLoader_->library();
 
@@ -171,16 +167,12 @@ void VisualObject::_loaded(runtime::Event& event) {
 void VisualObject::addOuterClip(std::shared_ptr<runtime::MovieClip> clip) {
     outer_ = std::move(clip);
     Utils::trace_debug("_addToStage() - " + outer_->name());
-    outer_->addEventListener(DisplayEvent::ADDED_TO_STAGE, this, &VisualObject::onOuterAddedToStage);
+    listen(*outer_, DisplayEvent::ADDED_TO_STAGE, &VisualObject::onOuterAddedToStage);
     _container->addChild(outer_);
 }
 
 void VisualObject::onOuterAddedToStage(runtime::Event&) {
     _addedToStage();
-}
-
-void VisualObject::releaseFileLoader() {
-    if (fileLoader_) fileLoader_->removeListenersOf(this);
 }
 
 // --- Readiness ---
@@ -194,7 +186,7 @@ void VisualObject::_addedToStage() {
     _visualObjectStyle->setEnabledAlpha(pendingEnabledAlpha_.value_or(initializer_->enabledAlpha()));
     _visualObjectStyle->setDisabledAlpha(pendingDisabledAlpha_.value_or(initializer_->disabledAlpha()));
 
-    outer_->removeEventListener(DisplayEvent::ADDED_TO_STAGE, this, &VisualObject::onOuterAddedToStage);
+    unlisten(*outer_, DisplayEvent::ADDED_TO_STAGE, &VisualObject::onOuterAddedToStage);
     _contentAvailable = true;
     outer_->setTabEnabled(false);
 
@@ -204,7 +196,7 @@ void VisualObject::_addedToStage() {
 
     dispatchEvent(VisualObjectEvents::ADDED_TO_STAGE);
     // The ready handler may have unloaded the object.
-    if (unloaded_) return;
+    if (unloaded()) return;
 
     if (!showAfterLoad_) {
         if (_loadType == LOADED_FROM_FILE) {
@@ -282,17 +274,10 @@ void VisualObject::stop() {
 
 // --- Unload ---
 
-void VisualObject::unload() {
-    // A second unload finds nothing left to release.
-    if (unloaded_) return;
-    unloaded_ = true;
-    keepUntilEndOfTurn();
-
-    releaseFileLoader();
+void VisualObject::unloading() {
+    // The scope has ended: the listeners on the loader, the clips and the controllers are gone.
     if (outer_) {
         if (_visualObjectStyle) _visualObjectStyle->unload();
-        outer_->removeListenersOf(this);
-        if (const auto usable = content()) usable->removeListenersOf(this);
         if (_loadType != ALREADY_ON_STAGE && _container && outer_->parent() == _container.get()) {
             Utils::trace_debug("unload()  _container.removeChild(_content) - " + fileName_);
             _container->removeChild(*outer_);
@@ -300,21 +285,11 @@ void VisualObject::unload() {
         outer_->setUseHandCursor(false);
     }
 
-    // Each recorded (type, listener) once, through the overridable removal.
-    std::vector<ListenerRecord> distinct;
-    for (const auto& record : records_)
-        if (std::ranges::none_of(distinct, [&](const ListenerRecord& r) {
-                return r.type == record.type && r.listener.sameAs(record.listener);
-            }))
-            distinct.push_back(record);
-    for (const auto& record : distinct)
-        removeListener(record.type, record.listener);
+    removeAllEventListeners();
 
-    // A controller may be the one whose dispatch is unloading this object: it lives to the end of the turn.
     for (const auto& controller : _inputControllers) {
         controller->disable();
         controller->release();
-        if (runtime::Runtime::exists()) runtime::Runtime::current().endOfTurn().keepUntilEnd(controller);
     }
     _inputControllers.clear();
 
@@ -323,62 +298,38 @@ void VisualObject::unload() {
     _visualStyleMC.reset();
     fileName_.clear();
     outer_.reset();
-    OutputObject::unload();
+    OutputObject::unloading();
 }
 
 // --- Listening ---
 
-runtime::ListenerId VisualObject::addEventListener(const std::string& type,
-                                                   runtime::EventDispatcher::Handler handler) {
-    const runtime::ListenerId id = nextHandlerId_++;
-    addListener(type, VisualListener::ofFunction(std::move(handler), id));
-    return id;
+void VisualObject::listenerAdding(const std::string& type) {
+    // Checked before anything is added, so a refused listener is not left registered.
+    if (!hasOwnEvent(type)) _enforceContentAvailability();
 }
 
-void VisualObject::removeEventListener(const std::string& type, runtime::ListenerId id) {
-    const auto it = std::ranges::find_if(records_, [&](const ListenerRecord& r) {
-        return r.type == type && r.listener.id() == id && id != 0;
-    });
-    if (it == records_.end()) return;
-    const VisualListener listener = it->listener;
-    removeListener(type, listener);
-}
-
-void VisualObject::addListener(const std::string& type, const VisualListener& listener) {
-    const bool own = hasOwnEvent(type);
-    // Checked before anything is recorded, so a refused listener is not left registered.
-    if (!own) _enforceContentAvailability();
-
-    records_.push_back({type, listener});
-    listener.addTo(*this, type);
-    if (own) return;
-
+void VisualObject::listenerAdded(const std::string& type) {
+    if (hasOwnEvent(type)) return;
     if (InputEvent::hasEvent(type)) {
         for (const auto& controller : _inputControllers)
             subscribeRelay(*controller, type);
         return;
     }
-    if (const auto usable = content())
-        usable->addEventListener(type, this, &VisualObject::_visualObjectEventsListener);
+    if (const auto usable = content()) listen(*usable, type, &VisualObject::_visualObjectEventsListener);
 }
 
-void VisualObject::removeListener(const std::string& type, const VisualListener& listener) {
-    listener.removeFrom(*this, type);
-    std::erase_if(records_,
-                  [&](const ListenerRecord& r) { return r.type == type && r.listener.sameAs(listener); });
-    const bool typeLeft =
-        std::ranges::any_of(records_, [&](const ListenerRecord& r) { return r.type == type; });
-    if (!typeLeft)
-        for (const auto& controller : _inputControllers)
-            unsubscribeRelay(*controller, type);
+void VisualObject::listenerRemoved(const std::string& type) {
+    if (hasEventListener(type)) return;
+    for (const auto& controller : _inputControllers)
+        unsubscribeRelay(*controller, type);
 }
 
 void VisualObject::subscribeRelay(InputController& controller, const std::string& type) {
-    controller.addEventListener(type, this, &VisualObject::_visualObjectEventsListener);
+    listen(controller, type, &VisualObject::_visualObjectEventsListener);
 }
 
 void VisualObject::unsubscribeRelay(InputController& controller, const std::string& type) {
-    controller.removeEventListener(type, this, &VisualObject::_visualObjectEventsListener);
+    unlisten(controller, type, &VisualObject::_visualObjectEventsListener);
 }
 
 void VisualObject::_visualObjectEventsListener(runtime::Event& event) {
@@ -500,8 +451,8 @@ void VisualObject::addGamepadInput(int gamepadCode) {
     auto controller =
         std::make_shared<GamepadInputController>(usable.get(), gamepadCode, currentGamepadConnection());
     _inputControllers.push_back(controller);
-    for (const auto& record : records_) {
-        subscribeRelay(*controller, record.type);
+    for (const auto& type : listenedTypes()) {
+        subscribeRelay(*controller, type);
         controller->enable();
     }
 }
@@ -513,12 +464,9 @@ void VisualObject::removeGamepadInput() {
             kept.push_back(controller);
             continue;
         }
-        for (const auto& record : records_)
-            unsubscribeRelay(*controller, record.type);
+        scope().unlistenAll(*controller);
         controller->disable();
         controller->release();
-        // As at unload: the controller may be the one whose input led here.
-        if (runtime::Runtime::exists()) runtime::Runtime::current().endOfTurn().keepUntilEnd(controller);
     }
     _inputControllers = std::move(kept);
 }

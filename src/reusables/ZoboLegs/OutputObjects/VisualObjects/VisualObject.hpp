@@ -3,7 +3,6 @@
 #include "reusables/ZoboLegs/Input/InputController.hpp"
 #include "reusables/ZoboLegs/OutputObjects/OutputObject.hpp"
 #include "reusables/ZoboLegs/OutputObjects/VisualObjects/LibraryClass.hpp"
-#include "reusables/ZoboLegs/OutputObjects/VisualObjects/VisualListener.hpp"
 #include "reusables/ZoboLegs/OutputObjects/VisualObjects/VisualObjectInitializer.hpp"
 
 #include <memory>
@@ -43,11 +42,12 @@ class VisualObjectStyle;
 // Input: listeners for InputEvent types are served by one relay from the input controllers, which
 // passes input on only while the object is enabled and its input is not locked. The object's own types
 // (its events class) may be listened for at any time; any other type needs the outer clip (else the
-// content error). Every listener added through the object is recorded and removed at unload.
+// content error). The routing hangs on the dispatcher's listening hooks, so it holds however a
+// listener is added (also through an EventDispatcher&). Every listener is removed at unload.
 //
 // Unload may be called in any state, also before a load completes and from inside a dispatch; the object
 // then stays alive until the end of the current event turn. "unloadOutputObject" is its last event and
-// reaches no recorded listener.
+// reaches no listener.
 class VisualObject : public OutputObject {
 protected:
     // Only create() and make<T>() build visual objects; derived constructors take the key and pass it on.
@@ -78,28 +78,6 @@ public:
         return object;
     }
 
-    // --- Listening ---
-    template <class Owner>
-    void addEventListener(const std::string& type, Owner* owner, void (Owner::*method)(runtime::Event&)) {
-        addListener(type, VisualListener::of(owner, method));
-    }
-    template <class Owner>
-    void addEventListener(const std::string& type, Owner* owner, void (Owner::*method)()) {
-        addListener(type, VisualListener::of(owner, method));
-    }
-    // A plain function; the returned id removes it.
-    runtime::ListenerId addEventListener(const std::string& type, runtime::EventDispatcher::Handler handler);
-    template <class Owner, class Method>
-    void removeEventListener(const std::string& type, Owner* owner, Method method) {
-        removeListener(type, VisualListener::of(owner, method));
-    }
-    void removeEventListener(const std::string& type, runtime::ListenerId id);
-
-    // Records and registers; routes input types to the controllers and other foreign types to the
-    // usable clip. Derived classes override these two, not the wrappers above.
-    virtual void addListener(const std::string& type, const VisualListener& listener);
-    virtual void removeListener(const std::string& type, const VisualListener& listener);
-
     // Passes the pressed flag to every input controller.
     void setIsPressed(bool pressed);
 
@@ -120,8 +98,6 @@ public:
     bool enabled() const { return _enabled; }
     bool inputLocked() const { return _inputLocked; }
     bool contentAvailable() const { return _contentAvailable; }
-    // unload() has run; the object is finished.
-    bool unloaded() const { return unloaded_; }
 
     // --- Clips ---
     // The usable clip; null before there is an outer clip and after unload.
@@ -148,7 +124,6 @@ public:
     void pause() override;
     void resume() override;
     void stop() override;
-    void unload() override;
 
     // --- Gamepad controllers (used only with gamepad input on) ---
     void addGamepadInput(int gamepadCode);
@@ -177,11 +152,12 @@ protected:
     // Whether a type is the object's own (its events class).
     bool hasOwnEvent(const std::string& type) const;
 
-    struct ListenerRecord {
-        std::string type;
-        VisualListener listener;
-    };
-    const std::vector<ListenerRecord>& listenerRecords() const { return records_; }
+    // The routing of listeners: a foreign type needs the outer clip, an input type is relayed from the
+    // controllers, another foreign type from the usable clip.
+    void listenerAdding(const std::string& type) override;
+    void listenerAdded(const std::string& type) override;
+    void listenerRemoved(const std::string& type) override;
+    void unloading() override;
 
     std::shared_ptr<runtime::DisplayObjectContainer> _container;
     std::string _loadType;
@@ -200,7 +176,6 @@ private:
     void onOuterAddedToStage(runtime::Event&);
     void onFileLoaded(runtime::Event& event);
     void onFileError(runtime::Event& event);
-    void releaseFileLoader();
     void subscribeRelay(InputController& controller, const std::string& type);
     void unsubscribeRelay(InputController& controller, const std::string& type);
     void setControllersEnabled(bool enabled);
@@ -214,7 +189,6 @@ private:
     std::string name_;
     std::shared_ptr<const runtime::SymbolLibrary> applicationDomain_;
     EventsClass eventsClass_;
-    std::vector<ListenerRecord> records_;
     bool readyForEnabling_ = false;
     std::string customFolder_;
     std::shared_ptr<GraphicsFileLoader> fileLoader_;
@@ -222,9 +196,6 @@ private:
     bool useHandCursor_ = false;
     std::optional<double> pendingEnabledAlpha_;
     std::optional<double> pendingDisabledAlpha_;
-    bool listeningForStage_ = false;
-    bool unloaded_ = false;
-    runtime::ListenerId nextHandlerId_ = 1;
 };
 
 using VisualObjectPtr = std::shared_ptr<VisualObject>;

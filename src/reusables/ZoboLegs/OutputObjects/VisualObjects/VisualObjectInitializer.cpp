@@ -59,15 +59,15 @@ void VisualObjectInitializer::addInputController(std::string controllerType, int
 
 void VisualObjectInitializer::waitForInitialization(VisualObject& object) {
     if (!addedListener_) return;
-    // The handler runs once, for this object: the listener takes itself off before calling it.
+    // The handler runs once, for this object: the listener takes itself off before calling it. It is a
+    // listener of the object itself, so the object is alive whenever it runs.
     auto id = std::make_shared<runtime::ListenerId>(0);
-    runtime::WeakRef<runtime::EventDispatcher> target(&object);
-    *id = object.addEventListener(
-        VisualObjectEvents::ADDED_TO_STAGE, [handler = addedListener_, id, target](runtime::Event& event) {
-            if (auto* visual = dynamic_cast<VisualObject*>(target.get()))
-                visual->removeEventListener(VisualObjectEvents::ADDED_TO_STAGE, *id);
-            handler(event);
-        });
+    VisualObject* target = &object;
+    *id = object.addEventListener(VisualObjectEvents::ADDED_TO_STAGE,
+                                  [handler = addedListener_, id, target](runtime::Event& event) {
+                                      target->removeEventListener(VisualObjectEvents::ADDED_TO_STAGE, *id);
+                                      handler(event);
+                                  });
 }
 
 } // namespace zobolegs
