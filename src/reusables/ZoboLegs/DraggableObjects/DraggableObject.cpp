@@ -25,10 +25,10 @@ std::shared_ptr<AudioObject> rollOverSoundOf(const std::string& fileName) {
 } // namespace
 
 std::shared_ptr<DraggableObject> DraggableObject::create(DraggableObjectInitializer& settings) {
-    return std::make_shared<DraggableObject>(settings);
+    return std::make_shared<DraggableObject>(ConstructionKey{}, settings);
 }
 
-DraggableObject::DraggableObject(DraggableObjectInitializer& settings)
+DraggableObject::DraggableObject(ConstructionKey, DraggableObjectInitializer& settings)
     : clip_(settings.draggableObject()), dropTestType_(settings.dropTestType),
       returnOnDropOutside_(settings.returnOnDropOutside), hideDraggedMCOnDrop_(settings.hideDraggedMCOnDrop),
       hideOriginalMCOnDrop_(settings.hideOriginalMCOnDrop),
@@ -45,9 +45,9 @@ DraggableObject::DraggableObject(DraggableObjectInitializer& settings)
     home_ = {clip_->x(), clip_->y()};
     depth_ = clip_->parent()->getChildIndex(*clip_);
     if (buttonMode_) clip_->stop();
-    visual_->addEventListener(InputEvent::PRESSED, this, &DraggableObject::onPress);
-    visual_->addEventListener(InputEvent::SELECT, this, &DraggableObject::onRollOver);
-    visual_->addEventListener(InputEvent::DESELECT, this, &DraggableObject::onRollOut);
+    listen(*visual_, InputEvent::PRESSED, &DraggableObject::onPress);
+    listen(*visual_, InputEvent::SELECT, &DraggableObject::onRollOver);
+    listen(*visual_, InputEvent::DESELECT, &DraggableObject::onRollOut);
     enable();
 }
 
@@ -65,23 +65,21 @@ void DraggableObject::pointerLooks(bool on) {
 }
 
 void DraggableObject::enable() {
-    if (disposed_ || enabled_) return;
+    if (unloaded() || enabled_) return;
     enabled_ = true;
     // The cursor shows only while drags are accepted, so a locked draggable gets it at its unlock.
     if (!inputLocked_) pointerLooks(true);
 }
 
 void DraggableObject::disable() {
-    if (disposed_ || !enabled_) return;
-    const auto keep = weak_from_this().lock();
+    if (unloaded() || !enabled_) return;
     enabled_ = false;
     pointerLooks(false);
     if (dragging_) cancelDrag();
 }
 
 void DraggableObject::lockInput() {
-    if (disposed_ || inputLocked_) return;
-    const auto keep = weak_from_this().lock();
+    if (unloaded() || inputLocked_) return;
     inputLocked_ = true;
     rollOverSoundArmed_ = false;
     pointerLooks(false);
@@ -89,7 +87,7 @@ void DraggableObject::lockInput() {
 }
 
 void DraggableObject::unlockInput() {
-    if (disposed_ || !inputLocked_) return;
+    if (unloaded() || !inputLocked_) return;
     inputLocked_ = false;
     if (!enabled_) return;
     pointerLooks(true);
@@ -107,7 +105,7 @@ void DraggableObject::onRollOut(runtime::Event&) {
 
 void DraggableObject::setRollOverFilename(const std::string& fileName) {
     if (rollOverSound_) rollOverSound_->unload();
-    rollOverSound_ = disposed_ ? nullptr : rollOverSoundOf(fileName);
+    rollOverSound_ = unloaded() ? nullptr : rollOverSoundOf(fileName);
 }
 
 void DraggableObject::addDropListElement(runtime::DisplayObjectPtr target) {
@@ -134,22 +132,17 @@ void DraggableObject::restoreDepth() {
 }
 
 void DraggableObject::dispose() {
-    if (disposed_) return;
+    // Once; the scope ends here: no listener, tween or release watch of the draggable is left.
+    if (!beginUnload(weak_from_this().lock())) return;
     // A drag ends where it is: a tween home would report a busy mode that never finishes.
     if (dragging_) endDrag();
     enabled_ = false;
     stopTween();
     busy_ = false;
-    disposed_ = true;
     if (copyVisual_) forgetCopy(false);
     if (rollOverSound_) rollOverSound_->unload();
     rollOverSound_.reset();
-    if (visual_) {
-        visual_->removeEventListener(InputEvent::PRESSED, this, &DraggableObject::onPress);
-        visual_->removeEventListener(InputEvent::SELECT, this, &DraggableObject::onRollOver);
-        visual_->removeEventListener(InputEvent::DESELECT, this, &DraggableObject::onRollOut);
-        visual_->unload();
-    }
+    if (visual_) visual_->unload();
     clip_->setUseHandCursor(false);
 }
 

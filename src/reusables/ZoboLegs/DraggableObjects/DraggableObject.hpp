@@ -4,6 +4,7 @@
 #include "reusables/ZoboLegs/DraggableObjects/DraggableObjectInitializer.hpp"
 #include "reusables/ZoboLegs/OutputObjects/VisualObjects/LibraryClass.hpp"
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/Owner.hpp"
 #include "runtime/display/Geometry.hpp"
 #include "runtime/display/MovieClip.hpp"
 
@@ -35,15 +36,21 @@ class VisualObject;
 // - lockInput() or disable() during a drag sends the clip home without a drop event.
 //
 // Shared-owned (create()); the owner calls dispose() when it is done with it (the destructor does it too).
-// Every entry point may be reached from inside the draggable's own event handlers.
-class DraggableObject : public runtime::EventDispatcher {
+// Every entry point may be reached from inside the draggable's own event handlers. What it listens to
+// and its tweens are recorded in its scope.
+class DraggableObject : public runtime::EventDispatcher, public runtime::Owner {
+    struct ConstructionKey {
+        explicit ConstructionKey() = default;
+    };
+
 public:
     static inline const std::string ROLL_OVER_SOUND_CHANNEL = "draggableObjectAudioChannel";
 
     // The settings' clip must be in a parent (else runtime::Error); the drop list is read from the
     // settings (names are resolved there). The draggable is enabled when it is returned.
     static std::shared_ptr<DraggableObject> create(DraggableObjectInitializer& settings);
-    explicit DraggableObject(DraggableObjectInitializer& settings);
+    // Only create() builds draggables.
+    DraggableObject(ConstructionKey, DraggableObjectInitializer& settings);
     ~DraggableObject() override;
 
     // Presses count again (while unlocked), with the hand cursor and the rollover frames.
@@ -78,7 +85,7 @@ public:
     // shared busy flag is cleared, the own clip keeps its place on screen without input. A copy on screen
     // stays where it is. Nothing is sent, and nothing works afterwards.
     void dispose();
-    bool disposed() const { return disposed_; }
+    bool disposed() const { return unloaded(); }
 
     const std::shared_ptr<runtime::MovieClip>& draggableObject() const { return clip_; }
     // The copy of the drag in progress or just ended; null without one.
@@ -157,7 +164,6 @@ private:
     bool inputLocked_ = false;
     bool dragging_ = false;
     bool relocated_ = false;
-    bool disposed_ = false;
     // The rollover sound plays on rollover; locking silences it, and only an unlock while enabled
     // brings it back.
     bool rollOverSoundArmed_ = true;

@@ -23,8 +23,7 @@ runtime::Point stageCentreOf(const runtime::DisplayObject& object) {
 } // namespace
 
 void DraggableObject::onPress(runtime::Event&) {
-    if (disposed_ || !enabled_ || inputLocked_ || busy_ || dragging_) return;
-    const auto keep = weak_from_this().lock();
+    if (unloaded() || !enabled_ || inputLocked_ || busy_ || dragging_) return;
     if (copyMode())
         startCopyDrag();
     else
@@ -71,8 +70,8 @@ void DraggableObject::makeCopy() {
 
 void DraggableObject::forgetCopy(bool removeFromParent) {
     if (copyVisual_) {
-        copyVisual_->removeEventListener(InputEvent::RELEASED, this, &DraggableObject::onRelease);
-        copyVisual_->removeEventListener(InputEvent::RELEASED_OUTSIDE, this, &DraggableObject::onRelease);
+        unlisten(*copyVisual_, InputEvent::RELEASED, &DraggableObject::onRelease);
+        unlisten(*copyVisual_, InputEvent::RELEASED_OUTSIDE, &DraggableObject::onRelease);
         copyVisual_->unload();
     }
     if (removeFromParent && copy_ && copy_->parent()) copy_->parent()->removeChild(*copy_);
@@ -97,17 +96,17 @@ void DraggableObject::stopFollowing() {
 }
 
 void DraggableObject::listenForRelease(VisualObject& visual) {
-    visual.addEventListener(InputEvent::RELEASED, this, &DraggableObject::onRelease);
-    visual.addEventListener(InputEvent::RELEASED_OUTSIDE, this, &DraggableObject::onRelease);
+    listen(visual, InputEvent::RELEASED, &DraggableObject::onRelease);
+    listen(visual, InputEvent::RELEASED_OUTSIDE, &DraggableObject::onRelease);
 }
 
 void DraggableObject::endDrag() {
     stopFollowing();
-    visual_->removeEventListener(InputEvent::RELEASED, this, &DraggableObject::onRelease);
-    visual_->removeEventListener(InputEvent::RELEASED_OUTSIDE, this, &DraggableObject::onRelease);
+    unlisten(*visual_, InputEvent::RELEASED, &DraggableObject::onRelease);
+    unlisten(*visual_, InputEvent::RELEASED_OUTSIDE, &DraggableObject::onRelease);
     if (copyVisual_) {
-        copyVisual_->removeEventListener(InputEvent::RELEASED, this, &DraggableObject::onRelease);
-        copyVisual_->removeEventListener(InputEvent::RELEASED_OUTSIDE, this, &DraggableObject::onRelease);
+        unlisten(*copyVisual_, InputEvent::RELEASED, &DraggableObject::onRelease);
+        unlisten(*copyVisual_, InputEvent::RELEASED_OUTSIDE, &DraggableObject::onRelease);
     }
     dragging_ = false;
 }
@@ -118,8 +117,7 @@ void DraggableObject::cancelDrag() {
 }
 
 void DraggableObject::onRelease(runtime::Event&) {
-    if (disposed_ || !enabled_ || inputLocked_ || !dragging_) return;
-    const auto keep = weak_from_this().lock();
+    if (unloaded() || !enabled_ || inputLocked_ || !dragging_) return;
     // Another draggable's tween began during this drag: no drop is tested while one runs, and the clip
     // must not stay stuck to a pointer that is up, so it goes home.
     if (busy_) {
@@ -142,7 +140,7 @@ void DraggableObject::onRelease(runtime::Event&) {
         return;
     }
     send(DraggableObjectEvent::OBJECT_DROPPED_OUTSIDE);
-    if (returnOnDropOutside_ && !disposed_) sendToInitialPosition();
+    if (returnOnDropOutside_ && !unloaded()) sendToInitialPosition();
 }
 
 void DraggableObject::orderDropList(const runtime::DisplayObject& dropped) {

@@ -7,8 +7,7 @@
 namespace zobolegs {
 
 void DraggableObject::sendToInitialPosition() {
-    if (disposed_) return;
-    const auto keep = weak_from_this().lock();
+    if (unloaded()) return;
     // A tween and the pointer must not move the clip together.
     if (dragging_) endDrag();
     relocated_ = false;
@@ -22,8 +21,7 @@ void DraggableObject::sendToInitialPosition() {
 }
 
 void DraggableObject::sendToFinalPosition(double x, double y) {
-    if (disposed_) return;
-    const auto keep = weak_from_this().lock();
+    if (unloaded()) return;
     if (dragging_) endDrag();
     relocated_ = true;
     busy_ = true;
@@ -52,20 +50,19 @@ void DraggableObject::startTween(const std::shared_ptr<runtime::MovieClip>& movi
         std::make_shared<runtime::Tween>(runtime::Runtime::current().tweens(),
                                          std::vector<runtime::TweenProperty>{progress}, tweenDurationMs_);
     tween_->watchTarget(moving->lifetime());
-    tween_->addEventListener(runtime::Tween::COMPLETE, this, &DraggableObject::onTweenComplete);
+    listen(*tween_, runtime::Tween::COMPLETE, &DraggableObject::onTweenComplete);
     tweenRemovesCopy_ = removesCopy;
     tween_->start();
 }
 
 void DraggableObject::stopTween() {
     if (!tween_) return;
-    tween_->removeEventListener(runtime::Tween::COMPLETE, this, &DraggableObject::onTweenComplete);
+    unlisten(*tween_, runtime::Tween::COMPLETE, &DraggableObject::onTweenComplete);
     tween_->stop();
     tween_.reset();
 }
 
 void DraggableObject::onTweenComplete(runtime::Event&) {
-    const auto keep = weak_from_this().lock();
     // The tween itself stays alive until its dispatch returns.
     tween_.reset();
     if (tweenRemovesCopy_) forgetCopy(true);

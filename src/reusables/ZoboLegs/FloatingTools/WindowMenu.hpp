@@ -65,9 +65,8 @@ public:
     void fadeOutBackgroundMusic(int intervalMs, double lowVolume);
     void fadeInBackgroundMusic(int intervalMs, double highVolume = std::numeric_limits<double>::quiet_NaN());
 
-    void unloading() override;
-
 protected:
+    void unloading() override;
     void graphicsLoaded(runtime::Event& event) override;
 
 private:

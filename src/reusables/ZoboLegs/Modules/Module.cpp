@@ -222,6 +222,7 @@ void Module::UILoaded() {
     }
     _currentExercise = 1;
     addMenuButtonsListeners();
+    if (_timeSystem) listen(*_timeSystem, ModuleEvent::TIME_EXPIRED, &Module::timeExpired);
     if (auto* drags = settings.draggableObjectsList())
         for (const auto& drag : *drags)
             addDraggableObject(drag);
