@@ -1,11 +1,14 @@
 #include "specialized/mod_2_2_1/AlarmClockLevel.hpp"
 
+#include "reusables/ZoboLegs/FloatingTools/Companions.hpp"
 #include "reusables/ZoboLegs/ModuleTask/ModuleTask.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleEvent.hpp"
 #include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioObject.hpp"
 #include "reusables/ZoboLegs/utils/Utils.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/display/MovieClip.hpp"
+
+#include <cmath>
 
 namespace alarmclock {
 
@@ -21,6 +24,11 @@ AlarmClockLevel::AlarmClockLevel(std::shared_ptr<zobolegs::ModuleInitializer> se
     addEventListener(E::MODULE_TASK_INTERRUPTED, this, &AlarmClockLevel::taskInterrupted);
     addEventListener(E::MODULE_ACTIVITY_PAUSED, this, &AlarmClockLevel::activityPaused);
     addEventListener(E::MODULE_ACTIVITY_RESUMED, this, &AlarmClockLevel::activityResumed);
+    addEventListener(E::VERIFICATION_SEQUENCE_STARTED, this, &AlarmClockLevel::startVerify);
+    addEventListener(E::TIME_EXPIRED, this, &AlarmClockLevel::timeExpired);
+    // The framework sends neither to these levels; they only start the exercise's drag afresh.
+    addEventListener(E::TRY_DIFFERENT_ANSWER, this, &AlarmClockLevel::startAfresh);
+    addEventListener(E::NEXT_EXERCISE, this, &AlarmClockLevel::startAfresh);
 }
 
 AlarmClockLevel::~AlarmClockLevel() = default;
@@ -91,6 +99,126 @@ void AlarmClockLevel::activityPaused(runtime::Event&) {
 
 void AlarmClockLevel::activityResumed(runtime::Event&) {
     if (clock_) clock_->unlock();
+}
+
+std::optional<std::vector<std::string>> AlarmClockLevel::pick(const std::vector<std::string>& list) const {
+    if (list.empty()) return std::nullopt;
+    const double r = runtime::Runtime::current().random().next();
+    const auto index = static_cast<std::size_t>(std::floor(r * static_cast<double>(list.size() - 1) + 0.5));
+    return std::vector<std::string>{list[index]};
+}
+
+void AlarmClockLevel::speak() {
+    if (auto* mascot = dynamic_cast<zobolegs::IZoboStates*>(_zoboStates.get())) mascot->showSpeakingState();
+}
+
+void AlarmClockLevel::startAfresh() {
+    if (clock_) clock_->startAfresh();
+}
+
+void AlarmClockLevel::startVerify() {
+    if (!clock_) return;
+    clock_->showHands(false);
+    if (isRightAnswer(clock_->hourRotation(), clock_->minuteRotation(), exercise_)) {
+        frame("ceas", 2);
+        listen(*soundCeasC, zobolegs::AudioObjectEvents::SEQUENCE_COMPLETE, &AlarmClockLevel::ringEnded);
+        soundCeasC->play();
+        return;
+    }
+    // The sigh and the regret speak together, on their two channels.
+    AudioObject::create({SIGH}, true, CLOCK_CHANNEL, false, 0.5);
+    frame("ceas", 3);
+    wrongAnswer(pick(traits_.regret));
+}
+
+void AlarmClockLevel::ringEnded() {
+    unlisten(*soundCeasC, zobolegs::AudioObjectEvents::SEQUENCE_COMPLETE, &AlarmClockLevel::ringEnded);
+    frame("ceas", 1);
+    if (clock_) clock_->showHands(true);
+    if (traits_.rooster && soundCocos) {
+        frame("cocos", 2);
+        listen(*soundCocos, zobolegs::AudioObjectEvents::SEQUENCE_COMPLETE, &AlarmClockLevel::crowEnded);
+        soundCocos->play();
+        return;
+    }
+    if (traits_.rabbit) {
+        stopSnoring();
+        frame("iepure", 2);
+    } else {
+        pauseActivity();
+    }
+    praise();
+}
+
+void AlarmClockLevel::crowEnded() {
+    unlisten(*soundCocos, zobolegs::AudioObjectEvents::SEQUENCE_COMPLETE, &AlarmClockLevel::crowEnded);
+    pauseActivity();
+    stopSnoring();
+    frame("cocos", 3);
+    frame("fereastra", 2);
+    praise();
+}
+
+void AlarmClockLevel::praise() {
+    if (iteratie_ == EXERCISES - 1) {
+        rightAnswer(pick(traits_.lastPraise), true);
+        return;
+    }
+    // Once per exercise: the framework also sends it after the last, complete answer.
+    listen(*this, E::RIGHT_ANSWER_SEQUENCE_FINISHED, &AlarmClockLevel::afterPraise);
+    rightAnswer(pick(traits_.praise), false);
+}
+
+void AlarmClockLevel::afterPraise() {
+    unlisten(*this, E::RIGHT_ANSWER_SEQUENCE_FINISHED, &AlarmClockLevel::afterPraise);
+    pauseActivity();
+    speak();
+    ++iteratie_;
+    startAfresh();
+    nextAfterRightAnswer_ = true;
+    listen(*soundAltEx, zobolegs::AudioObjectEvents::SEQUENCE_COMPLETE,
+           &AlarmClockLevel::nextExerciseSoundEnded);
+    soundAltEx->play();
+}
+
+void AlarmClockLevel::showAnswer() {
+    if (!clock_) return;
+    clock_->showHands(true);
+    frame("ceas", 1);
+    const ShownAnswer shown = shownAnswer(exercise_);
+    clock_->setHands(shown.hourRotation, shown.minuteRotation, shown.display);
+    if (timeBol_ || iteratie_ == EXERCISES - 1) {
+        answerShown();
+        return;
+    }
+    // The answer stays on the clock while the next exercise is announced.
+    ++iteratie_;
+    startAfresh();
+    speak();
+    nextAfterRightAnswer_ = false;
+    listen(*soundAltEx, zobolegs::AudioObjectEvents::SEQUENCE_COMPLETE,
+           &AlarmClockLevel::nextExerciseSoundEnded);
+    soundAltEx->play();
+}
+
+void AlarmClockLevel::nextExerciseSoundEnded() {
+    unlisten(*soundAltEx, zobolegs::AudioObjectEvents::SEQUENCE_COMPLETE,
+             &AlarmClockLevel::nextExerciseSoundEnded);
+    if (!nextAfterRightAnswer_) speak();
+    nextExercise(nextAfterRightAnswer_);
+}
+
+void AlarmClockLevel::nextExercise(bool afterRightAnswer) {
+    if (clock_) clock_->disarm();
+    incarcaJoc();
+    if (_moduleTask) _moduleTask->setTaskSoundsList({exercise_.alesSarcina});
+    if (afterRightAnswer && soundS) soundS->play();
+    if (traits_.level != 3) _currentExercise = exercise_.ora;
+}
+
+void AlarmClockLevel::timeExpired() {
+    timeBol_ = true;
+    stopSnoring();
 }
 
 void AlarmClockLevel::unload() {

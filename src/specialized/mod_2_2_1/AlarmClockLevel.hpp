@@ -5,6 +5,7 @@
 #include "specialized/mod_2_2_1/AlarmClockRules.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,22 @@ public:
 
 protected:
     // The verify button is accepted once the hand has been grabbed in this exercise.
-    bool clockTimeChanged() const { return clock_ && clock_->clockTimeChanged(); }
+    bool inputIsValid() override { return clock_ && clock_->clockTimeChanged(); }
+    void showAnswer() override;
 
 private:
     void graphicsAddedToStage();
+    void startVerify();
+    void ringEnded();
+    void crowEnded();
+    void praise();
+    void afterPraise();
+    void nextExerciseSoundEnded();
+    void nextExercise(bool afterRightAnswer);
+    void timeExpired();
+    void startAfresh();
+    void speak();
+    std::optional<std::vector<std::string>> pick(const std::vector<std::string>& list) const;
     void moduleUILoaded();
     void taskInterrupted();
     void incarcaJoc();
@@ -80,6 +93,8 @@ private:
     Exercise exercise_;
     bool timeBol_ = false;
     bool taskSwitched_ = false;
+    // Whether the next-exercise sound now playing follows a right answer (else a shown answer).
+    bool nextAfterRightAnswer_ = false;
 };
 
 } // namespace alarmclock

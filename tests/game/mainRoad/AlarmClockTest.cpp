@@ -1,5 +1,6 @@
 #include "game/mainRoad/MainRoadScene.hpp"
 
+#include "reusables/ZoboLegs/FloatingTools/WindowMenu.hpp"
 #include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioObject.hpp"
 #include "runtime/display/TextField.hpp"
 #include "specialized/mod_2_2_1/AlarmClockRules.hpp"
@@ -85,6 +86,34 @@ protected:
     std::string display() {
         auto* field = dynamic_cast<runtime::TextField*>(module().graphics()->getChildByName("txtOra"));
         return field ? field->text() : "";
+    }
+    // Drags the minute hand from 12 clockwise round `turns` times and a little past (a whole hour).
+    void dragWholeHours(int turns) {
+        const auto tip = tipOnStage();
+        run_.input().pointerMove(tip.x, tip.y);
+        run_.input().pointerDown(tip.x, tip.y);
+        for (double degrees = 10; degrees < 360.0 * turns; degrees += 10)
+            pointerAt(degrees);
+        pointerAt(360.0 * turns + 2);
+        run_.input().pointerUp(10, 10);
+    }
+    void pressVerify() {
+        const auto& slot = loader->windowMenu()->slotButtons()[3];
+        const auto b = slot->content()->getBounds(run_.stage());
+        tap(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    // Waits until the module accepts input again (the next exercise's task spoken).
+    void untilResumed(double limitMs = 60000) {
+        const double end = run_.clock().nowMs() + limitMs;
+        do
+            settle();
+        while (module().paused() && run_.clock().nowMs() < end);
+    }
+    std::vector<std::string> mainSounds() const {
+        std::vector<std::string> out;
+        for (const auto& line : soundsOn("mainAudioChannel"))
+            if (line.starts_with("start ")) out.push_back(line.substr(6));
+        return out;
     }
     void skipTask() {
         tap(400, 300);
@@ -175,6 +204,85 @@ TEST_F(AlarmClockTest, WhilePausedTheTipCannotBeGrabbed) {
     run_.input().pointerDown(tip.x, tip.y);
     run_.input().pointerUp(tip.x, tip.y);
     EXPECT_FALSE(level().clock()->clockTimeChanged());
+}
+
+TEST_F(AlarmClockTest, FiveRightAnswersRingTheAlarmWakeTheHouseAndEndTheLevel) {
+    start("mod_2_2_1::Initializer");
+    untilResumed();
+    std::vector<int> asked;
+    for (int exercise = 0; exercise < 5; ++exercise) {
+        ASSERT_EQ(level().iteratie(), exercise);
+        ASSERT_FALSE(module().paused());
+        const int hour = level().exercise().ora;
+        asked.push_back(hour);
+        EXPECT_EQ(display(), "12:00") << "each exercise starts on 12";
+        dragWholeHours(hour);
+        EXPECT_EQ(display(), (hour < 10 ? "0" : "") + std::to_string(hour) + ":00");
+        sounds.lines.clear();
+        pressVerify();
+        settle();
+        EXPECT_EQ(clip("ceas")->currentFrame(), 2) << "ringing";
+        EXPECT_FALSE(clip("theArrow")->visible());
+        untilResumed();
+        const auto played = mainSounds();
+        ASSERT_GE(played.size(), 2u);
+        EXPECT_EQ(played[0], "d2_21_zc.mp3");
+        EXPECT_EQ(played[1], "d2_21_cocos.mp3");
+        EXPECT_TRUE(played[2].starts_with("d2_21_c")) << played[2];
+        if (exercise < 4) {
+            EXPECT_EQ(played[3], "alt_exercitiu.mp3");
+            EXPECT_EQ(clip("cocos")->currentFrame(), 1) << "a new morning";
+        }
+    }
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(std::unique(asked.begin(), asked.end()), asked.end()) << "five different hours";
+    EXPECT_EQ(clip("fereastra")->currentFrame(), 2) << "the window opened on the last right answer";
+    const auto played = mainSounds();
+    EXPECT_NE(std::find(played.begin(), played.end(), "zobo_song_short.mp3"), played.end())
+        << "the level ends with the exercise-complete song";
+    EXPECT_TRUE(module().paused()) << "the end options wait";
+    EXPECT_TRUE(RewardsSystem::getGameCompleted(2, 2));
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
+TEST_F(AlarmClockTest, AWrongAnswerSighsRegretsShowsTheRightTimeAndGoesOnToTheNextExercise) {
+    start("mod_2_2_2::Initializer");
+    untilResumed();
+    const int hour = level().exercise().ora;
+    dragWholeHours(hour % 12 + 1); // an hour late, and on the hour instead of half past
+    sounds.lines.clear();
+    pressVerify();
+    settle();
+    EXPECT_EQ(clip("ceas")->currentFrame(), 3);
+    EXPECT_THAT(soundsOn("ceasAudioChannel"), ElementsAre("start d2_11_oftat.mp3"));
+    // The regret, then the framework announces the right answer and the clock shows it.
+    while (level().iteratie() == 0 && run_.clock().nowMs() < 600000)
+        settle();
+    EXPECT_EQ(display(), std::to_string(hour) + ":30");
+    EXPECT_DOUBLE_EQ(level().clock()->hourRotation(), clockhands::heldRotation(30.0 * hour + 15));
+    EXPECT_TRUE(clip("theArrow")->visible());
+    const auto played = mainSounds();
+    ASSERT_GE(played.size(), 3u);
+    EXPECT_TRUE(played[0].starts_with("d2_22_g")) << played[0];
+    EXPECT_EQ(played[1], "raspunsul_corect.mp3");
+    EXPECT_EQ(played[2], "alt_exercitiu.mp3");
+    untilResumed();
+    EXPECT_EQ(level().iteratie(), 1);
+    EXPECT_EQ(display(), "12:00");
+    EXPECT_THAT(module().moduleTask()->soundsList(), ElementsAre(level().exercise().alesSarcina));
+    EXPECT_EQ(module().currentExercise(), level().exercise().ora);
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
+TEST_F(AlarmClockTest, VerifyBeforeTheHandIsGrabbedIsRefused) {
+    start("mod_2_2_3::Initializer");
+    untilResumed();
+    sounds.lines.clear();
+    pressVerify();
+    untilResumed();
+    EXPECT_THAT(mainSounds(), ElementsAre("no_input.mp3"));
+    EXPECT_EQ(level().iteratie(), 0);
+    EXPECT_EQ(clip("ceas")->currentFrame(), 1);
 }
 
 } // namespace

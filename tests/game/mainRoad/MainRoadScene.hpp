@@ -8,7 +8,12 @@
 #include "reusables/ZoboLegs/Modules/Module.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleLoader.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/SectionModule.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/MarksAndRewardsPlayingHistory.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/StoredPlayingHistory.hpp"
 #include "runtime/backend/headless/HeadlessSoundSystem.hpp"
+#include "runtime/services/desktop/DesktopWrapper.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/input/InputRouter.hpp"
 #include "runtime/services/NativeApp.hpp"
@@ -34,6 +39,16 @@ protected:
         zobolegs::SectionModule::visitedSections().clear();
         at(2026, 6, 15, 10, 45, 0);
         run_.native().setDateTimeSource([this] { return now; });
+        // Progress for the run only, as on a build without the desktop wrapper.
+        zobolegs::registerProgressEngines();
+        forgetProgress();
+        zobolegs::RewardsSystem::initialize(zobolegs::Defaults::DOMAINS_GAMES_LEVELS_TREE,
+                                            zobolegs::Defaults::REWARDABLE_GAMES_PER_DOMAIN_INDEXES, wrapper);
+    }
+    static void forgetProgress() {
+        zobolegs::RewardsSystem::unload();
+        zobolegs::StoredPlayingHistory::unload();
+        zobolegs::MarksAndRewardsPlayingHistory::unload();
     }
     ~MainRoadScene() override {
         loader.reset();
@@ -41,6 +56,7 @@ protected:
         run_.endOfTurn().flush();
         run_.sound().setObserver(nullptr);
         run_.native().setDateTimeSource({});
+        forgetProgress();
     }
 
     // The data folder, without the sound files named (paths under the sound folder).
@@ -112,6 +128,7 @@ protected:
 
     TempFolder temp;
     DebugLines debug;
+    runtime::DesktopWrapper wrapper{runtime::DesktopWrapper::Presence::Absent};
     SoundRecorder sounds{run_.clock()};
     std::shared_ptr<zobolegs::ModuleLoader> loader;
     std::vector<std::string> loaded;
