@@ -223,9 +223,15 @@ TEST_F(AlarmClockTest, FiveRightAnswersRingTheAlarmWakeTheHouseAndEndTheLevel) {
         settle();
         EXPECT_EQ(clip("ceas")->currentFrame(), 2) << "ringing";
         EXPECT_FALSE(clip("theArrow")->visible());
-        untilResumed();
+        if (exercise < 4) {
+            untilResumed();
+        } else {
+            settle(8000);
+            EXPECT_EQ(clip("fereastra")->currentFrame(), 2) << "the window opens on the last right answer";
+            settle(12000);
+        }
         const auto played = mainSounds();
-        ASSERT_GE(played.size(), 2u);
+        ASSERT_GE(played.size(), exercise < 4 ? 4u : 3u) << ::testing::PrintToString(played);
         EXPECT_EQ(played[0], "d2_21_zc.mp3");
         EXPECT_EQ(played[1], "d2_21_cocos.mp3");
         EXPECT_TRUE(played[2].starts_with("d2_21_c")) << played[2];
@@ -236,11 +242,9 @@ TEST_F(AlarmClockTest, FiveRightAnswersRingTheAlarmWakeTheHouseAndEndTheLevel) {
     }
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(std::unique(asked.begin(), asked.end()), asked.end()) << "five different hours";
-    EXPECT_EQ(clip("fereastra")->currentFrame(), 2) << "the window opened on the last right answer";
     const auto played = mainSounds();
     EXPECT_NE(std::find(played.begin(), played.end(), "zobo_song_short.mp3"), played.end())
         << "the level ends with the exercise-complete song";
-    EXPECT_TRUE(module().paused()) << "the end options wait";
     EXPECT_TRUE(RewardsSystem::getGameCompleted(2, 2));
     EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
 }

@@ -12,9 +12,7 @@ namespace {
 
 class IntrosTest : public MainRoadScene {
 protected:
-    bool handedOverTo(const std::string& level) {
-        return !loaded.empty() && loaded.back() == level;
-    }
+    bool handedOverTo(const std::string& level) { return !loaded.empty() && loaded.back() == level; }
 };
 
 TEST_F(IntrosTest, LevelOneStepsItsClockOnceAtEachOfTheFourMomentsOfItsNarrationThenHandsOver) {

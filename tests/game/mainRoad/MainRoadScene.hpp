@@ -4,6 +4,7 @@
 #include "runtime/media/SoundRecorder.hpp"
 #include "runtime/services/ServiceTestSupport.hpp"
 
+#include "reusables/ZoboLegs/FloatingTools/CompanionClasses.hpp"
 #include "reusables/ZoboLegs/ModuleTask/ModuleTask.hpp"
 #include "reusables/ZoboLegs/Modules/Module.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleLoader.hpp"
@@ -13,10 +14,10 @@
 #include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/StoredPlayingHistory.hpp"
 #include "runtime/backend/headless/HeadlessSoundSystem.hpp"
-#include "runtime/services/desktop/DesktopWrapper.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/input/InputRouter.hpp"
 #include "runtime/services/NativeApp.hpp"
+#include "runtime/services/desktop/DesktopWrapper.hpp"
 #include "specialized/GameClasses.hpp"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ protected:
         switchSeparatorAsStartUpDoes();
         zobolegs::Defaults::SOUND_FILES_PATH = "data/sound/";
         specialized::registerGameClasses();
+        zobolegs::registerCompanions();
         // A run starts with no section visited.
         zobolegs::SectionModule::visitedSections().clear();
         at(2026, 6, 15, 10, 45, 0);

@@ -22,6 +22,7 @@
 #include "runtime/core/Log.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace zobolegs {
 
@@ -140,9 +141,14 @@ void Module::loadNextFloatingTool() {
         floatingToolBuilt(kind, nullptr);
         return;
     }
-    (*maker)(settings, [this, kind](FloatingTool& tool) {
+    // A companion that loads a file is built on a later turn: the module keeps it until then.
+    auto built = std::make_shared<bool>(false);
+    auto tool = (*maker)(settings, [this, kind, built](FloatingTool& tool) {
+        *built = true;
+        std::erase_if(companionsBeingBuilt_, [&tool](const auto& pending) { return pending.get() == &tool; });
         floatingToolBuilt(kind, std::static_pointer_cast<FloatingTool>(tool.shared_from_this()));
     });
+    if (tool && !*built) companionsBeingBuilt_.push_back(std::move(tool));
 }
 
 void Module::floatingToolBuilt(FloatingToolKind kind, const std::shared_ptr<FloatingTool>& tool) {
@@ -674,6 +680,8 @@ void Module::_unload() {
     for (auto* companion : {&_zoboStates, &_livesSystem, &_timeSystem})
         if (*companion) (*companion)->unload();
     if (_rewardsSystem && Defaults::SHOW_REWARD_STATUS) _rewardsSystem->unload();
+    for (const auto& pending : std::exchange(companionsBeingBuilt_, {}))
+        pending->unload();
     if (_helpWindow) _helpWindow->unload();
     _removeGamepadInput();
     waitingButtons_.clear();

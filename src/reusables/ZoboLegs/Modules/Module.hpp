@@ -232,6 +232,8 @@ private:
     std::size_t _gameButtonsTriggersLoadedCount = 0;
     std::vector<ButtonPtr> _gameButtons;
     std::vector<FloatingToolKind> _floatingToolsList;
+    // Companions whose graphics are still loading.
+    std::vector<std::shared_ptr<FloatingTool>> companionsBeingBuilt_;
     std::optional<std::vector<std::shared_ptr<runtime::MovieClip>>> _verificationTargetClips;
     std::optional<HelpVars> _helpVars;
     runtime::TaskId _pauseTimer = 0;
