@@ -28,6 +28,10 @@ if(TARGET tikolo)
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/startup_test.sh $<TARGET_FILE:tikolo>
               ${CMAKE_CURRENT_BINARY_DIR}/program_starts_headless)
     set_tests_properties(program_starts_headless PROPERTIES TIMEOUT 120)
+    add_test(NAME main_road_played_headless
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/alarm_clock_test.sh $<TARGET_FILE:tikolo>
+              ${CMAKE_CURRENT_BINARY_DIR}/main_road_played_headless)
+    set_tests_properties(main_road_played_headless PROPERTIES TIMEOUT 300)
   endif()
   # The same start-up with a test module linked in as the first module.
   add_executable(tikolo-with-test-module ${CMAKE_SOURCE_DIR}/src/main.cpp playthrough/FirstTestModule.cpp)
