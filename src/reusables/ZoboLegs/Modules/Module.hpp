@@ -170,6 +170,7 @@ private:
     void initWindow(runtime::Event& event);
     void loadNextFloatingTool();
     void floatingToolBuilt(FloatingToolKind kind, const std::shared_ptr<FloatingTool>& tool);
+    std::shared_ptr<FloatingTool>& companionSlot(FloatingToolKind kind);
     void addGameButtons();
     void gameButtonTriggerLoaded(runtime::Event& event);
     void UILoaded();
