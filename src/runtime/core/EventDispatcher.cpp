@@ -206,11 +206,4 @@ ListenersLeftHandler setListenersLeftHandler(ListenersLeftHandler handler) {
     return std::exchange(listenersLeftHandler(), std::move(handler));
 }
 
-void ListenerBook::removeAll() {
-    auto records = std::move(records_);
-    records_.clear();
-    for (auto& r : records)
-        if (EventDispatcher* s = r.source.get()) r.remove(*s, r.type);
-}
-
 } // namespace runtime

@@ -680,7 +680,7 @@ void Module::_unload() {
     if (_graphics) Utils::stopClipInDepth(*_graphics);
     // Ends what the module started: the pause timer and every other call, and every listener it put on
     // its settings, task, menu bar, buttons, drags, print and help window.
-    if (!beginUnload(weak_from_this().lock())) return;
+    if (!beginUnload(this)) return;
     _pauseTimer = 0;
     removeAllEventListeners();
     _menuButtonsListenersAdded = false;
