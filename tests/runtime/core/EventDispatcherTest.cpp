@@ -200,6 +200,9 @@ TEST(Dispatcher, AnOwnerThatRemovesWhatItAddedLeavesNothingBehind) {
 
 TEST(Dispatcher, ASharedOwnedOwnerLivesWhileItsMethodRuns) {
     struct Owner : EventDispatcher {
+        explicit Owner(EventDispatcher& s) : source(s) {}
+        ~Owner() override { source.removeListenersOf(this); }
+        EventDispatcher& source;
         std::shared_ptr<Owner>* holder = nullptr;
         bool* sawItself = nullptr;
         int value = 7;
@@ -210,7 +213,7 @@ TEST(Dispatcher, ASharedOwnedOwnerLivesWhileItsMethodRuns) {
     };
     EventDispatcher source;
     bool sawItself = false;
-    auto owner = std::make_shared<Owner>();
+    auto owner = std::make_shared<Owner>(source);
     owner->holder = &owner;
     owner->sawItself = &sawItself;
     source.addEventListener("go", owner.get(), &Owner::on);
