@@ -1,7 +1,6 @@
 // The program: the platform shell, then the application object on its stage.
 #include "application/Main.hpp"
 #include "application/StartUpModuleLoader.hpp"
-#include "reusables/ZoboLegs/Defaults/DefaultInitializerModules.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
 #include "reusables/ZoboLegs/FloatingTools/CompanionClasses.hpp"
@@ -33,7 +32,6 @@ int runGame(runtime::App& app) {
     const int exitCode = app.run([&](runtime::App& shell) {
         specialized::registerGameClasses();
         Defaults::initialize();
-        zobolegs::DefaultInitializerModules::initialize();
         // --module names the settings class of the first screen (for checks and tests).
         if (!shell.options().module.empty())
             Defaults::FIRST_LOADED_MODULE_INITIALIZER_CLASS =

@@ -94,16 +94,14 @@ void Main::startUp() {
         runtimeLibrariesInitialized();
         return;
     }
-    const auto alive = lifetime().watch();
-    services_.desktopWrapper.initialize(runtime::Runtime::current().scheduler(), [this, alive] {
-        if (!alive.expired()) runtimeLibrariesInitialized();
-    });
+    services_.desktopWrapper.initialize(runtime::Runtime::current().scheduler(),
+                                        scope().bind([this] { runtimeLibrariesInitialized(); }));
 }
 
 void Main::installMobileKeys() {
     runtime::Stage& stage = applicationStage();
-    stageListeners_.add(stage, runtime::DisplayEvent::DEACTIVATE, this, &Main::deactivateAplication);
-    stageListeners_.add(stage, runtime::KeyboardEvent::KEY_DOWN, this, &Main::closeAplication);
+    listen(stage, runtime::DisplayEvent::DEACTIVATE, &Main::deactivateAplication);
+    listen(stage, runtime::KeyboardEvent::KEY_DOWN, &Main::closeAplication);
     // Touch reaches the stage as single touch points: the input router follows the first finger only.
     services_.nativeApp.setIdleMode(runtime::NativeApp::IdleMode::Normal);
     mobileKeysActive_ = true;
@@ -206,10 +204,7 @@ void Main::startApplication() {
         runtime::debugLog("Main: no module loader to create");
         return;
     }
-    const auto alive = lifetime().watch();
-    moduleLoader_ = hooks_.makeModuleLoader([this, alive] {
-        if (!alive.expired()) loaderCreated();
-    });
+    moduleLoader_ = hooks_.makeModuleLoader(scope().bind([this] { loaderCreated(); }));
     if (!moduleLoader_) return;
     addChild(moduleLoader_->displayObject());
     // A loader that reported while it was being made is answered now that it is in place.

@@ -2,6 +2,7 @@
 
 #include "application/ApplicationServices.hpp"
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/Owner.hpp"
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/services/LocalConnection.hpp"
 
@@ -26,7 +27,7 @@ class JoystickServerStarter;
 // background shows. After that it only ends the program on the mobile back, menu and end keys.
 //
 // Defaults must be initialised before the object reaches the stage.
-class Main : public runtime::DisplayObjectContainer {
+class Main : public runtime::DisplayObjectContainer, public runtime::Owner {
 public:
     // Starts at once when added to the stage (the program adds it as the stage's first child).
     static std::shared_ptr<Main> create(ApplicationServices services, StartUpHooks hooks = {});
@@ -74,7 +75,6 @@ private:
     ApplicationServices services_;
     StartUpHooks hooks_;
     runtime::LocalConnection applicationLocalConnection_;
-    runtime::ListenerBook stageListeners_;
     bool started_ = false;
     bool runningFromDesktopWrapper_ = false;
     bool mobileKeysActive_ = false;

@@ -10,7 +10,13 @@
 
 namespace runtime {
 
-EventDispatcher::~EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() {
+    // Listeners on this dispatcher go with it; their owners' counts drop before this object's own
+    // lifetime is checked (an object may listen to itself).
+    for (auto& list : listeners_)
+        for (auto& e : list.entries)
+            e->retire();
+}
 
 EventDispatcher::TypeListeners* EventDispatcher::find(const std::string& type) {
     for (auto& t : listeners_)
@@ -68,8 +74,10 @@ void EventDispatcher::remove(const std::string& type, const ListenerKey& key) {
     TypeListeners* list = find(type);
     if (!list) return;
     auto& entries = list->entries;
+    // An entry of a dying owner is matched as well: its owner is taking it away (adding erases dead
+    // entries first, so a key is never there twice).
     const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [&](const auto& e) { return e->key == key && e->live(); });
+                                 [&](const auto& e) { return e->key == key && !e->removed; });
     if (it == entries.end()) return;
     (*it)->retire();
     entries.erase(it);
@@ -204,13 +212,6 @@ void listenersLeftBehind(std::size_t count) {
 
 ListenersLeftHandler setListenersLeftHandler(ListenersLeftHandler handler) {
     return std::exchange(listenersLeftHandler(), std::move(handler));
-}
-
-void ListenerBook::removeAll() {
-    auto records = std::move(records_);
-    records_.clear();
-    for (auto& r : records)
-        if (EventDispatcher* s = r.source.get()) r.remove(*s, r.type);
 }
 
 } // namespace runtime

@@ -169,39 +169,4 @@ private:
     Lifetime lifetime_;
 };
 
-// Records listeners added through it and removes all of them at once (or when it is destroyed),
-// for objects that add many listeners and must leave none behind when unloaded.
-class ListenerBook {
-public:
-    ListenerBook() = default;
-    ListenerBook(const ListenerBook&) = delete;
-    ListenerBook& operator=(const ListenerBook&) = delete;
-    ~ListenerBook() { removeAll(); }
-
-    template <class Owner, class Method>
-    void add(EventDispatcher& source, const std::string& type, Owner* owner, Method method) {
-        source.addEventListener(type, owner, method);
-        records_.push_back({WeakRef<EventDispatcher>(&source), type,
-                            [owner, method](EventDispatcher& s, const std::string& t) {
-                                s.removeEventListener(t, owner, method);
-                            }});
-    }
-    void add(EventDispatcher& source, const std::string& type, EventDispatcher::Handler handler) {
-        const ListenerId id = source.addEventListener(type, std::move(handler));
-        records_.push_back(
-            {WeakRef<EventDispatcher>(&source), type,
-             [id](EventDispatcher& s, const std::string& t) { s.removeEventListener(t, id); }});
-    }
-    void removeAll();
-    bool empty() const { return records_.empty(); }
-
-private:
-    struct Record {
-        WeakRef<EventDispatcher> source;
-        std::string type;
-        std::function<void(EventDispatcher&, const std::string&)> remove;
-    };
-    std::vector<Record> records_;
-};
-
 } // namespace runtime

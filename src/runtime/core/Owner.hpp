@@ -61,6 +61,12 @@ protected:
     // unloaded, keeps `self` (the owner's own shared pointer, when it has one) to the end of the turn
     // and ends the scope. The owner then releases its parts and sends its last notices.
     bool beginUnload(std::shared_ptr<const void> self);
+    // The same for an owner that is shared-owned through enable_shared_from_this: beginUnload(this).
+    template <class Self>
+    requires requires(Self* s) { s->weak_from_this(); }
+    bool beginUnload(Self* self) {
+        return beginUnload(std::shared_ptr<const void>(self->weak_from_this().lock()));
+    }
 
 private:
     OwnerScope scope_;

@@ -1,6 +1,7 @@
 #include "runtime/core/OwnerScope.hpp"
 
 #include "runtime/Runtime.hpp"
+#include "runtime/core/Owner.hpp"
 
 #include <algorithm>
 
@@ -102,6 +103,13 @@ void OwnerScope::forgetTask(TaskId id) {
     std::erase(tasks_, id);
 }
 
+std::function<void()> OwnerScope::bind(std::function<void()> fn) const {
+    return [scope = WeakRef<const OwnerScope>(this), fn = std::move(fn)] {
+        const OwnerScope* open = scope.get();
+        if (open && !open->ended()) fn();
+    };
+}
+
 ScopeTicket OwnerScope::hold(std::shared_ptr<void> object, std::function<void()> stop) {
     if (ended_) {
         if (stop) stop();
@@ -135,9 +143,10 @@ ScopeTicket OwnerScope::holdUntil(const std::shared_ptr<EventDispatcher>& object
 void OwnerScope::release(std::uint64_t id) {
     const auto it = std::ranges::find_if(held_, [id](const Held& h) { return h.id == id; });
     if (it == held_.end()) return;
-    // Dropped after the list is consistent: the object's destructor may reach this scope.
-    const Held gone = std::move(*it);
+    // What is let go lives to the end of the turn: the code that let it go may be running on it.
+    Held gone = std::move(*it);
     held_.erase(it);
+    keepUntilEndOfTurn(std::move(gone.object));
 }
 
 bool OwnerScope::holds(std::uint64_t id) const {

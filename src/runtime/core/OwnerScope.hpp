@@ -16,7 +16,8 @@ namespace runtime {
 class OwnerScope;
 
 // A handle to one thing held by a scope: release() lets the scope forget it (the thing ended by
-// itself). Harmless once released, after the scope ended, and after the scope is gone.
+// itself); the scope's reference goes at the end of the turn. Harmless once released, after the scope
+// ended, and after the scope is gone.
 class ScopeTicket {
 public:
     ScopeTicket() = default;
@@ -93,6 +94,10 @@ public:
     TaskId callEvery(double intervalMs, std::function<void()> fn);
     void cancel(TaskId id);
     bool pending(TaskId id) const;
+
+    // A callback handed to a service that calls back later (a start-up step, a factory's report): it
+    // runs `fn` only while the scope is open, and does nothing once the scope has ended or is gone.
+    std::function<void()> bind(std::function<void()> fn) const;
 
     // --- Anything else with an end ---
     // Keeps `object` alive and calls `stop` when the scope ends. The ticket's release() lets it go

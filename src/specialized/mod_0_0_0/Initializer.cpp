@@ -88,11 +88,11 @@ ModuleCode::ModuleCode(std::shared_ptr<zobolegs::ModuleInitializer> settings,
 }
 
 zobolegs::InitializerClass ModuleCode::generalHelpModuleInitializer() const {
-    return zobolegs::DefaultInitializerModules::GENERAL_HELP;
+    return zobolegs::DefaultInitializerModules::GENERAL_HELP();
 }
 
 zobolegs::InitializerClass ModuleCode::aboutModuleInitializer() const {
-    return zobolegs::DefaultInitializerModules::ABOUT;
+    return zobolegs::DefaultInitializerModules::ABOUT();
 }
 
 std::string ModuleCode::activityOf(const std::string& buttonName) {
@@ -171,27 +171,27 @@ void ModuleCode::openGameModule(runtime::Event& event) {
 }
 
 void ModuleCode::openZoboSong() {
-    loadModule(zobolegs::DefaultInitializerModules::ZOBO_SONG);
+    loadModule(zobolegs::DefaultInitializerModules::ZOBO_SONG());
 }
 
 void ModuleCode::loadExitModule() {
-    loadModule(zobolegs::DefaultInitializerModules::EXIT);
+    loadModule(zobolegs::DefaultInitializerModules::EXIT());
 }
 
 void ModuleCode::openFacebookWindow() {
-    loadModule(zobolegs::DefaultInitializerModules::FACEBOOK_WEBPAGE);
+    loadModule(zobolegs::DefaultInitializerModules::FACEBOOK_WEBPAGE());
 }
 
 void ModuleCode::openWallpapersWindow() {
-    loadModule(zobolegs::DefaultInitializerModules::WALLPAPERS);
+    loadModule(zobolegs::DefaultInitializerModules::WALLPAPERS());
 }
 
 void ModuleCode::openBoardsModule() {
     using zobolegs::OperatingSystem;
     if (Defaults::TARGET_OS == OperatingSystem::MAC)
-        loadModule(zobolegs::DefaultInitializerModules::MAC_BOARDS);
+        loadModule(zobolegs::DefaultInitializerModules::MAC_BOARDS());
     else if (Defaults::TARGET_OS == OperatingSystem::WINDOWS)
-        loadModule(zobolegs::DefaultInitializerModules::WIN_BOARDS);
+        loadModule(zobolegs::DefaultInitializerModules::WIN_BOARDS());
 }
 
 void ModuleCode::unload() {

@@ -12,7 +12,7 @@ Initializer::Initializer() {
     MODULE_ID.set(2, 2, 3);
     MODULE_TYPE = zobolegs::ModuleTypes::GAME;
     MODULE_CLASS = zobolegs::ClassRef(ModuleCode::CLASS_NAME);
-    HOME_MODULE_INITIALIZER_CLASS = zobolegs::DefaultInitializerModules::MAIN;
+    HOME_MODULE_INITIALIZER_CLASS = zobolegs::DefaultInitializerModules::MAIN();
     GAME_GRAPHICS_FILENAME = "mod_2_2_1\\mod_2_2_3.anim";
     addMenuButton(MenuButtons::HOME);
     addMenuButton(MenuButtons::REPLAY_TASK);

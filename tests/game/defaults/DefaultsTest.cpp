@@ -135,9 +135,9 @@ TEST_F(DefaultsTest, TheExitScreenFollowsTheTarget) {
     };
     for (const auto& [target, exitClass] : cases) {
         configure({target, CompileType::PLAYER, DebugModes::NO_DEBUG});
-        EXPECT_EQ(DefaultInitializerModules::EXIT.name(), exitClass) << target;
+        EXPECT_EQ(DefaultInitializerModules::EXIT().name(), exitClass) << target;
     }
-    EXPECT_EQ(DefaultInitializerModules::MAIN.name(), "mod_0_0_0::Initializer");
+    EXPECT_EQ(DefaultInitializerModules::MAIN().name(), "mod_0_0_0::Initializer");
 }
 
 struct Settings {
@@ -165,7 +165,7 @@ TEST_F(DefaultsTest, AClassValueCreatesThroughItsRegistryAndFailsWhenUnregistere
     ClassRegistry<Settings>::remove(about.name());
     EXPECT_EQ(first->id(), "about");
     EXPECT_NE(first, second); // a new object each time
-    EXPECT_EQ(about, DefaultInitializerModules::ABOUT);
+    EXPECT_EQ(about, DefaultInitializerModules::ABOUT());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/modules/ModuleScene.hpp"
 
+#include "reusables/ZoboLegs/Buttons/MenuButtons.hpp"
 #include "reusables/ZoboLegs/Buttons/VolumeButton.hpp"
+#include "runtime/core/Error.hpp"
 
 #include <gmock/gmock.h>
 
@@ -99,6 +101,39 @@ TEST_F(MenuBarTest, AListOfOnlyEmptySlotsStillLetsTheModuleBeBuilt) {
     for (const auto& slot : bar().slotButtons())
         EXPECT_FALSE(slot->enabled());
     ClassRegistry<ModuleInitializer>::remove("tests::Empties");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuBarTest, ThePrintSlotReportsThePressAndPrintsOnlyWhenTheModuleLetsIt) {
+    for (const bool prevent : {true, false}) {
+        const std::string name = prevent ? "tests::OwnPrint" : "tests::DefaultPrint";
+        ClassRegistry<ModuleInitializer>::add(name, [prevent] {
+            auto settings = std::make_shared<tests::Plain>();
+            settings->addMenuButton(MenuButtons::PRINT);
+            settings->PREVENT_DEFAULT_PRINT_ACTION = prevent;
+            return std::shared_ptr<ModuleInitializer>(settings);
+        });
+        auto& module = load(name);
+        module.resumeActivity();
+        std::vector<std::string> heard;
+        module.addEventListener(WindowMenuEvent::PRINT_BUTTON_CLICK,
+                                [&](runtime::Event& e) { heard.push_back(e.type()); });
+        if (prevent) {
+            pressSlot(0);
+        } else {
+            try {
+                pressSlot(0);
+                ADD_FAILURE() << "a module without a clip to print says so";
+            } catch (const runtime::Error& e) {
+                EXPECT_EQ(e.what(), Module::PRINT_MC_ERROR);
+            }
+        }
+        EXPECT_THAT(heard, ElementsAre("printButtonClick")) << name;
+        ClassRegistry<ModuleInitializer>::remove(name);
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "game/modules/ModuleScene.hpp"
 
+#include "reusables/ZoboLegs/Defaults/ModuleSounds.hpp"
+#include "runtime/core/Error.hpp"
+
 #include <gmock/gmock.h>
 
 using namespace zobolegs;
@@ -109,6 +112,43 @@ TEST_F(ModuleStartUpTest, AnUnregisteredNameIsToldAndLoadsNothing) {
     loader->loadModule(InitializerClass("tests::Nowhere"));
     EXPECT_TRUE(debug.any("no module settings class is registered under the name \"tests::Nowhere\""));
     EXPECT_EQ(&current(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ModuleStartUpTest, SoundOverridesAreCheckedAndLastOneModule) {
+    auto& module = load(tests::Board::NAME);
+    EXPECT_THROW(module.setCustomModuleSounds("NO_SUCH_SOUND", SoundValue::text("x.mp3")), runtime::Error);
+    try {
+        module.setCustomModuleSounds("HOME_BUTTON_ROLLOVER_SOUND", SoundValue::textList({"x.mp3"}));
+        FAIL();
+    } catch (const runtime::Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Module.setCustomModuleSounds() error - param_value has a different type than the "
+                  "DefaultSounds.HOME_BUTTON_ROLLOVER_SOUND constant. Types must be identical.");
+    }
+    module.setCustomModuleSounds("HOME_BUTTON_ROLLOVER_SOUND", SoundValue::text("x.mp3"));
+    EXPECT_EQ(Module::moduleSounds()->getSoundsNames("HOME_BUTTON_ROLLOVER_SOUND")->asText(), "x.mp3");
+    load(tests::Plain::NAME);
+    EXPECT_NE(Module::moduleSounds()->getSoundsNames("HOME_BUTTON_ROLLOVER_SOUND")->asText(), "x.mp3");
+}
+
+TEST_F(ModuleStartUpTest, TargetNamesInTheSettingsWinOverClipsGivenDirectly) {
+    auto& module = load(tests::Board::NAME);
+    auto& verification = loader->moduleInitializer()->VERIFICATION_SEQUENCE;
+    verification.setTargetClips(std::vector<std::string>{"bt_b", "missing"});
+    auto clips = module.verificationTargetClips();
+    ASSERT_TRUE(clips);
+    ASSERT_EQ(clips->size(), 2u);
+    EXPECT_EQ((*clips)[0]->name(), "bt_b");
+    EXPECT_FALSE((*clips)[1]);
+    const auto a =
+        std::dynamic_pointer_cast<runtime::MovieClip>(module.graphics()->getChildByName("bt_a")->shared());
+    module.setVerificationTargetClips(std::vector{a});
+    EXPECT_FALSE(verification.targetClips()) << "the names are cleared";
+    EXPECT_EQ(module.verificationTargetClips()->front(), a);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/modules/ModuleScene.hpp"
 
+#include "reusables/ZoboLegs/DraggableObjects/DraggableObjectEvent.hpp"
 #include "reusables/ZoboLegs/Windows/HelpWindow.hpp"
+#include "runtime/display/Shape.hpp"
 #include "runtime/display/TextField.hpp"
 
 #include <gmock/gmock.h>
@@ -91,6 +93,73 @@ TEST_F(PauseAndHelpTest, HelpShowsTheExercisesTextAndClosingItResumes) {
     tap(b.x + b.width / 2, b.y + b.height / 2);
     EXPECT_FALSE(module.paused());
     EXPECT_FALSE(window.outerClip()->visible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PauseAndHelpTest, AGameButtonAddedDuringAPauseArrivesLockedAndJoinsTheNextResume) {
+    auto& module = running();
+    module.pauseActivity();
+    auto clip = runtime::MovieClip::create();
+    clip->setName("bt_extra");
+    auto plate = runtime::Shape::create();
+    plate->graphics().beginFill(0x00ff00);
+    plate->graphics().drawRect(0, 0, 60, 60);
+    plate->graphics().endFill();
+    clip->addChild(plate);
+    module.graphics()->addChild(clip);
+    std::vector<std::string> ready;
+    module.addEventListener(ModuleEvent::GAME_BUTTON_INITIALIZED,
+                            [&](runtime::Event& e) { ready.push_back(e.as<ModuleEvent>()->buttonName); });
+    const auto button = module.addGameButton(clip);
+    EXPECT_TRUE(ready.empty()) << "ready once its hover trigger is on the stage";
+    settle();
+    EXPECT_THAT(ready, ElementsAre("bt_extra"));
+    EXPECT_TRUE(button->inputLocked());
+    module.resumeActivity();
+    EXPECT_FALSE(button->inputLocked());
+    EXPECT_TRUE(module.removeGameButton("bt_extra"));
+    EXPECT_FALSE(module.removeGameButton("bt_extra"));
+}
+
+} // namespace
+
+namespace {
+
+struct DragBoard : tests::Board {
+    DragBoard() {
+        ZOBO_MC.show = false;
+        addDraggableObject("zoboMc", {"bt_a"});
+    }
+};
+
+TEST_F(PauseAndHelpTest, ADragLocksTheMenuBarUntilTheDropAndReachesTheModule) {
+    ClassRegistry<ModuleInitializer>::add<DragBoard>("tests::DragBoard");
+    auto& module = load("tests::DragBoard");
+    speakTask();
+    std::vector<std::string> heard;
+    for (const auto* type :
+         {&DraggableObjectEvent::OBJECT_DRAG_STARTED, &DraggableObjectEvent::OBJECT_DROPPED,
+          &DraggableObjectEvent::OBJECT_DROPPED_OUTSIDE})
+        module.addEventListener(*type, [&](runtime::Event& e) { heard.push_back(e.type()); });
+    ASSERT_TRUE(module.getDraggableObject("zoboMc"));
+    run_.input().pointerMove(630, 345);
+    run_.input().pointerDown(630, 345);
+    run_.input().pointerMove(500, 300);
+    settle();
+    EXPECT_TRUE(bar().slotButtons()[0]->inputLocked()) << "no menu button acts during a drag";
+    run_.input().pointerMove(140, 240);
+    run_.input().pointerUp(140, 240);
+    settle(1000);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "objectDragStarted");
+    EXPECT_FALSE(bar().slotButtons()[0]->inputLocked());
+    const auto drag = module.getDraggableObject("zoboMc");
+    current().dispatchEvent(ModuleEvent(ModuleEvent::LOAD_HOME_MODULE));
+    EXPECT_TRUE(drag->disposed()) << "the module's drags go with it";
+    ClassRegistry<ModuleInitializer>::remove("tests::DragBoard");
 }
 
 } // namespace

@@ -107,6 +107,18 @@ TEST_F(VisualReadiness, FailureWritesItsDebugLinesAroundTheEvent) {
     EXPECT_LT(event, notFound);
 }
 
+TEST_F(VisualReadiness, AFailedLoadReachesTheDebugOutputInTheShippedBuildToo) {
+    Defaults::DEBUG_MODE = "noDebug";
+    std::vector<std::string> lines;
+    const auto previous = runtime::setDebugSink([&](std::string_view line) { lines.emplace_back(line); });
+    auto vo = VisualObject::create(fileRecord("broken.anim", containerOnStage()));
+    settle();
+    runtime::setDebugSink(previous);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& l) {
+        return l == "VisualObject._load error - FILE NOT FOUND : visual\\broken.anim";
+    })) << ::testing::PrintToString(lines);
+}
+
 TEST_F(VisualReadiness, LibraryClassReadyInsideCreateWhenOnStage) {
     auto panel = VisualObject::create(fileRecord("panel.anim", containerOnStage()));
     settle();

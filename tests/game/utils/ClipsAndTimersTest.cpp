@@ -1,5 +1,6 @@
 #include "reusables/ZoboLegs/utils/Utils.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/core/OwnerScope.hpp"
 #include "runtime/display/DisplayEvents.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Shape.hpp"
@@ -89,14 +90,36 @@ TEST_F(ClipsAndTimersTest, DelayTicksThenCompletesAndResets) {
     EXPECT_EQ(plain->currentCount(), 4);
 }
 
-TEST_F(ClipsAndTimersTest, DroppingTheDelayTimerCancelsIt) {
-    int updates = 0;
-    auto timer = Utils::delay(
+TEST_F(ClipsAndTimersTest, ADroppedDelayRunsToItsEndAndEndsWithTheScopeThatHoldsIt) {
+    int updates = 0, completions = 0;
+    auto timer = Utils::delay([&] { ++completions; }, [&] { ++updates; }, 100, 3);
+    run.advance(150);
+    timer.reset(); // the caller may let go: the delay still runs out
+    run.advance(1000);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(completions, 1);
+
+    // The caller may stop it.
+    updates = 0;
+    auto stopped = Utils::delay(
         {}, [&] { ++updates; }, 100, 3);
     run.advance(150);
-    timer.reset();
+    stopped->stop();
+    stopped.reset();
     run.advance(1000);
     EXPECT_EQ(updates, 1);
+
+    // A screen's scope ends what was let go on it.
+    updates = 0;
+    runtime::OwnerScope screen;
+    run.setCurrentScope(&screen);
+    Utils::delay(
+        {}, [&] { ++updates; }, 100, 3);
+    run.advance(150);
+    screen.end();
+    run.advance(1000);
+    EXPECT_EQ(updates, 1);
+    run.setCurrentScope(nullptr);
 }
 
 } // namespace

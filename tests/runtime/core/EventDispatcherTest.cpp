@@ -1,4 +1,5 @@
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/OwnerScope.hpp"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,9 @@ TEST(Dispatcher, AnOwnerThatRemovesWhatItAddedLeavesNothingBehind) {
 
 TEST(Dispatcher, ASharedOwnedOwnerLivesWhileItsMethodRuns) {
     struct Owner : EventDispatcher {
+        explicit Owner(EventDispatcher& s) : source(s) {}
+        ~Owner() override { source.removeListenersOf(this); }
+        EventDispatcher& source;
         std::shared_ptr<Owner>* holder = nullptr;
         bool* sawItself = nullptr;
         int value = 7;
@@ -209,7 +213,7 @@ TEST(Dispatcher, ASharedOwnedOwnerLivesWhileItsMethodRuns) {
     };
     EventDispatcher source;
     bool sawItself = false;
-    auto owner = std::make_shared<Owner>();
+    auto owner = std::make_shared<Owner>(source);
     owner->holder = &owner;
     owner->sawItself = &sawItself;
     source.addEventListener("go", owner.get(), &Owner::on);
@@ -257,24 +261,24 @@ TEST(Dispatcher, BubblingEventsReachAncestorsWithTargetAndCurrentTarget) {
     EXPECT_EQ(log, (std::vector<std::string>{"leaf=target", "middle<-bubbled"}));
 }
 
-TEST(Dispatcher, ListenerBookRemovesEverythingItRecorded) {
+TEST(Dispatcher, AnOwnerScopeRemovesEverythingItRecorded) {
     std::vector<std::string> log;
     EventDispatcher one, two;
     Recorder a{&log, "a"};
     {
-        runtime::ListenerBook book;
-        book.add(one, "go", &a, &Recorder::onEvent);
-        book.add(two, "go", [&log](Event&) { log.push_back("fn"); });
+        runtime::OwnerScope scope;
+        scope.listen(one, "go", &a, &Recorder::onEvent);
+        scope.listen(two, "go", [&log](Event&) { log.push_back("fn"); });
         one.dispatchEvent("go");
         two.dispatchEvent("go");
         EXPECT_EQ(log.size(), 2u);
     }
     EXPECT_EQ(one.listenerCount() + two.listenerCount(), 0u);
     auto gone = std::make_unique<EventDispatcher>();
-    runtime::ListenerBook book;
-    book.add(*gone, "go", &a, &Recorder::onEvent);
+    runtime::OwnerScope scope;
+    scope.listen(*gone, "go", &a, &Recorder::onEvent);
     gone.reset();
-    book.removeAll(); // the source is gone: nothing to do, nothing to crash on
+    scope.releaseAll(); // the source is gone: nothing to do, nothing to crash on
 }
 
 } // namespace

@@ -60,7 +60,7 @@ public:
     void onClick() {
         log_.push_back("click");
         holder.reset(); // the last owner lets go from inside the handler
-        beginUnload(shared_from_this());
+        beginUnload(this);
         // What the rest of the handler starts is refused: the scope has ended.
         callLater(0, [this] { log_.push_back("after unload"); });
         listen(button_, "click", [this](Event&) { log_.push_back("listener after unload"); });

@@ -38,21 +38,19 @@ void Animation::playAnimation(const std::string& childName, int containerFrame,
     if (!container) container = content();
     if (!container) _enforceContentAvailability();
     if (const auto previous = watchedContainer_.lock())
-        previous->removeEventListener(runtime::DisplayEvent::FRAME_CONSTRUCTED, this,
-                                      &Animation::onContainerFrameConstructed);
+        unlisten(*previous, runtime::DisplayEvent::FRAME_CONSTRUCTED,
+                 &Animation::onContainerFrameConstructed);
     watchedContainer_ = container;
     // Going to another frame builds it inside the call; going to the frame it stands on builds nothing,
     // and the next frame's construction notice comes with the next tick.
-    container->addEventListener(runtime::DisplayEvent::FRAME_CONSTRUCTED, this,
-                                &Animation::onContainerFrameConstructed);
+    listen(*container, runtime::DisplayEvent::FRAME_CONSTRUCTED, &Animation::onContainerFrameConstructed);
     container->gotoAndStop(containerFrame);
 }
 
 void Animation::onContainerFrameConstructed(runtime::Event&) {
     const auto container = watchedContainer_.lock();
     if (!container) return;
-    container->removeEventListener(runtime::DisplayEvent::FRAME_CONSTRUCTED, this,
-                                   &Animation::onContainerFrameConstructed);
+    unlisten(*container, runtime::DisplayEvent::FRAME_CONSTRUCTED, &Animation::onContainerFrameConstructed);
     watchedContainer_.reset();
     runtime::DisplayObject* child = container->getChildByName(childName_);
     auto clip = child ? std::dynamic_pointer_cast<runtime::MovieClip>(child->shared_from_this()) : nullptr;
@@ -66,16 +64,15 @@ void Animation::onContainerFrameConstructed(runtime::Event&) {
 
 void Animation::watch(const std::shared_ptr<runtime::MovieClip>& clip) {
     if (const auto previous = watchedClip_.lock())
-        previous->removeEventListener(runtime::DisplayEvent::EXIT_FRAME, this,
-                                      &Animation::onWatchedClipExitFrame);
+        unlisten(*previous, runtime::DisplayEvent::EXIT_FRAME, &Animation::onWatchedClipExitFrame);
     watchedClip_ = clip;
-    clip->addEventListener(runtime::DisplayEvent::EXIT_FRAME, this, &Animation::onWatchedClipExitFrame);
+    listen(*clip, runtime::DisplayEvent::EXIT_FRAME, &Animation::onWatchedClipExitFrame);
 }
 
 void Animation::onWatchedClipExitFrame(runtime::Event&) {
     const auto clip = watchedClip_.lock();
     if (!clip || clip->currentFrame() != clip->totalFrames()) return;
-    clip->removeEventListener(runtime::DisplayEvent::EXIT_FRAME, this, &Animation::onWatchedClipExitFrame);
+    unlisten(*clip, runtime::DisplayEvent::EXIT_FRAME, &Animation::onWatchedClipExitFrame);
     watchedClip_.reset();
     clip->stop();
     dispatchEvent(ANIMATION_FINISHED);
@@ -83,13 +80,12 @@ void Animation::onWatchedClipExitFrame(runtime::Event&) {
 
 void Animation::endWatches() {
     if (const auto clip = watchedClip_.lock())
-        clip->removeEventListener(runtime::DisplayEvent::EXIT_FRAME, this,
-                                  &Animation::onWatchedClipExitFrame);
+        unlisten(*clip, runtime::DisplayEvent::EXIT_FRAME, &Animation::onWatchedClipExitFrame);
     watchedClip_.reset();
     // A frame change still awaited would otherwise start a watch on an unloaded object.
     if (const auto container = watchedContainer_.lock())
-        container->removeEventListener(runtime::DisplayEvent::FRAME_CONSTRUCTED, this,
-                                       &Animation::onContainerFrameConstructed);
+        unlisten(*container, runtime::DisplayEvent::FRAME_CONSTRUCTED,
+                 &Animation::onContainerFrameConstructed);
     watchedContainer_.reset();
 }
 

@@ -41,7 +41,7 @@ void Button::setRollOverSoundFileName(const std::string& fileName) {
     if (rollOverSound_) rollOverSound_->unload();
     rollOverSound_ = AudioObject::create({fileName}, false, BUTTONS_AUDIO_CHANNEL, false,
                                          Defaults::BUTTON_SOUNDS_DEFAULT_VOLUME);
-    rollOverSound_->addEventListener(AudioObjectEvents::LOAD_ERROR, this, &Button::onRollOverSoundLoadError);
+    listen(*rollOverSound_, AudioObjectEvents::LOAD_ERROR, &Button::onRollOverSoundLoadError);
 }
 
 void Button::onRollOverSoundLoadError(runtime::Event&) {

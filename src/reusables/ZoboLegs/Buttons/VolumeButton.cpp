@@ -29,11 +29,9 @@ SharedMusic& shared() {
 
 // Plays the music again from its beginning whenever it ends, as long as nobody stops it. The sequence
 // itself keeps a music that has nothing to play from looping without end.
-void loopMusic(const std::weak_ptr<AudioObject>& weakMusic) {
-    const auto music = weakMusic.lock();
-    if (!music) return;
-    if (music->isPlaying()) music->stop();
-    music->play();
+void loopMusic(AudioObject& music) {
+    if (music.isPlaying()) music.stop();
+    music.play();
 }
 
 void ensureMusic() {
@@ -44,9 +42,10 @@ void ensureMusic() {
                                       VolumeButton::BACKGROUND_MUSIC_CHANNEL);
     state.system = runtime::WeakRef(&system);
     state.level = Defaults::BACKGROUND_MUSIC_DEFAULT_VOLUME;
-    const std::weak_ptr<AudioObject> weakMusic = state.music;
+    // A listener of the music itself: it runs only while the music exists.
+    AudioObject* music = state.music.get();
     state.music->addEventListener(AudioObjectEvents::SEQUENCE_COMPLETE,
-                                  [weakMusic](runtime::Event&) { loopMusic(weakMusic); });
+                                  [music](runtime::Event&) { loopMusic(*music); });
 }
 
 } // namespace

@@ -5,6 +5,16 @@
 
 namespace zobolegs {
 
+DefaultInitializerModules::Catalogue& DefaultInitializerModules::filled() {
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+const DefaultInitializerModules::Catalogue& DefaultInitializerModules::catalogue() {
+    initialize();
+    return filled();
+}
+
 void DefaultInitializerModules::initialize() {
     if (initialized) return;
     reinitialize();
@@ -12,22 +22,23 @@ void DefaultInitializerModules::initialize() {
 
 void DefaultInitializerModules::reinitialize() {
     Defaults::initialize();
-    MAIN = InitializerClass(ClassNames::MAIN);
-    ABOUT = InitializerClass(ClassNames::ABOUT);
-    KORVALO_WEBPAGE = InitializerClass(ClassNames::KORVALO_WEBPAGE);
-    KIDORA_WEBPAGE = InitializerClass(ClassNames::KIDORA_WEBPAGE);
-    MAC_BOARDS = InitializerClass(ClassNames::MAC_BOARDS);
-    WIN_BOARDS = InitializerClass(ClassNames::WIN_BOARDS);
-    VERDINO = InitializerClass(ClassNames::VERDINO);
-    FACEBOOK_WEBPAGE = InitializerClass(ClassNames::FACEBOOK_WEBPAGE);
-    GENERAL_HELP = InitializerClass(ClassNames::GENERAL_HELP);
-    ZOBO_SONG = InitializerClass(ClassNames::ZOBO_SONG);
-    WALLPAPERS = InitializerClass(ClassNames::WALLPAPERS);
-    REWARD_MODULE = InitializerClass(ClassNames::REWARD_MODULE);
+    Catalogue& c = filled();
+    c.MAIN = InitializerClass(ClassNames::MAIN);
+    c.ABOUT = InitializerClass(ClassNames::ABOUT);
+    c.KORVALO_WEBPAGE = InitializerClass(ClassNames::KORVALO_WEBPAGE);
+    c.KIDORA_WEBPAGE = InitializerClass(ClassNames::KIDORA_WEBPAGE);
+    c.MAC_BOARDS = InitializerClass(ClassNames::MAC_BOARDS);
+    c.WIN_BOARDS = InitializerClass(ClassNames::WIN_BOARDS);
+    c.VERDINO = InitializerClass(ClassNames::VERDINO);
+    c.FACEBOOK_WEBPAGE = InitializerClass(ClassNames::FACEBOOK_WEBPAGE);
+    c.GENERAL_HELP = InitializerClass(ClassNames::GENERAL_HELP);
+    c.ZOBO_SONG = InitializerClass(ClassNames::ZOBO_SONG);
+    c.WALLPAPERS = InitializerClass(ClassNames::WALLPAPERS);
+    c.REWARD_MODULE = InitializerClass(ClassNames::REWARD_MODULE);
 
     // The desktop screen unless the target is Android (iOS keeps the desktop one too).
-    EXIT = InitializerClass(ClassNames::DESKTOP_EXIT);
-    if (Defaults::TARGET_OS == OperatingSystem::ANDROID) EXIT = InitializerClass(ClassNames::ANDROID_EXIT);
+    c.EXIT = InitializerClass(Defaults::TARGET_OS == OperatingSystem::ANDROID ? ClassNames::ANDROID_EXIT
+                                                                              : ClassNames::DESKTOP_EXIT);
     initialized = true;
 }
 

@@ -26,28 +26,45 @@ struct DefaultInitializerModules {
         static inline const std::string REWARD_MODULE = "mod_0_0_0::RewardModule::Initializer";
     };
 
-    // Fills the catalogue (EXIT by Defaults::TARGET_OS, so Defaults is initialised first); later calls
-    // do nothing.
+    // The catalogue fills itself on first use (EXIT by Defaults::TARGET_OS, so Defaults is initialised
+    // first); initialize() does that at once, later calls do nothing.
     static void initialize();
     // Fills it afresh from the current Defaults::TARGET_OS (tests).
     static void reinitialize();
 
-    static inline InitializerClass MAIN;
-    static inline InitializerClass ABOUT;
-    static inline InitializerClass KORVALO_WEBPAGE;
-    static inline InitializerClass KIDORA_WEBPAGE;
-    static inline InitializerClass MAC_BOARDS;
-    static inline InitializerClass WIN_BOARDS;
-    static inline InitializerClass VERDINO;
+    static const InitializerClass& MAIN() { return catalogue().MAIN; }
+    static const InitializerClass& ABOUT() { return catalogue().ABOUT; }
+    static const InitializerClass& KORVALO_WEBPAGE() { return catalogue().KORVALO_WEBPAGE; }
+    static const InitializerClass& KIDORA_WEBPAGE() { return catalogue().KIDORA_WEBPAGE; }
+    static const InitializerClass& MAC_BOARDS() { return catalogue().MAC_BOARDS; }
+    static const InitializerClass& WIN_BOARDS() { return catalogue().WIN_BOARDS; }
+    static const InitializerClass& VERDINO() { return catalogue().VERDINO; }
     // The exit screen of the target: the Android one on ANDROID, the desktop one elsewhere.
-    static inline InitializerClass EXIT;
-    static inline InitializerClass FACEBOOK_WEBPAGE;
-    static inline InitializerClass GENERAL_HELP;
-    static inline InitializerClass ZOBO_SONG;
-    static inline InitializerClass WALLPAPERS;
-    static inline InitializerClass REWARD_MODULE;
+    static const InitializerClass& EXIT() { return catalogue().EXIT; }
+    static const InitializerClass& FACEBOOK_WEBPAGE() { return catalogue().FACEBOOK_WEBPAGE; }
+    static const InitializerClass& GENERAL_HELP() { return catalogue().GENERAL_HELP; }
+    static const InitializerClass& ZOBO_SONG() { return catalogue().ZOBO_SONG; }
+    static const InitializerClass& WALLPAPERS() { return catalogue().WALLPAPERS; }
+    static const InitializerClass& REWARD_MODULE() { return catalogue().REWARD_MODULE; }
 
 private:
+    struct Catalogue {
+        InitializerClass MAIN;
+        InitializerClass ABOUT;
+        InitializerClass KORVALO_WEBPAGE;
+        InitializerClass KIDORA_WEBPAGE;
+        InitializerClass MAC_BOARDS;
+        InitializerClass WIN_BOARDS;
+        InitializerClass VERDINO;
+        InitializerClass EXIT;
+        InitializerClass FACEBOOK_WEBPAGE;
+        InitializerClass GENERAL_HELP;
+        InitializerClass ZOBO_SONG;
+        InitializerClass WALLPAPERS;
+        InitializerClass REWARD_MODULE;
+    };
+    static const Catalogue& catalogue();
+    static Catalogue& filled();
     static inline bool initialized = false;
 };
 

@@ -133,7 +133,7 @@ void DraggableObject::restoreDepth() {
 
 void DraggableObject::dispose() {
     // Once; the scope ends here: no listener, tween or release watch of the draggable is left.
-    if (!beginUnload(weak_from_this().lock())) return;
+    if (!beginUnload(this)) return;
     // A drag ends where it is: a tween home would report a busy mode that never finishes.
     if (dragging_) endDrag();
     enabled_ = false;

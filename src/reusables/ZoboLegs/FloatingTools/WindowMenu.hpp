@@ -66,8 +66,9 @@ public:
     void fadeInBackgroundMusic(int intervalMs, double highVolume = std::numeric_limits<double>::quiet_NaN());
 
 protected:
-    void unloading() override;
     void graphicsLoaded(runtime::Event& event) override;
+    // The slot buttons and the volume button go with the bar.
+    void unloading() override;
 
 private:
     static std::shared_ptr<FloatingToolInitializer>

@@ -15,9 +15,8 @@ InputActivityDetector::InputActivityDetector(double intervalMs, runtime::Stage& 
       pollTimer_(std::make_shared<runtime::Timer>(runtime::Runtime::current().scheduler(),
                                                   MOUSE_INACTIVITY_CHECK_INTERVAL, 0)),
       stage_(&stage), stageObject_(&stage) {
-    inactivityTimer_->addEventListener(runtime::TimerEvent::TIMER_COMPLETE, this,
-                                       &InputActivityDetector::onLimitReached);
-    pollTimer_->addEventListener(runtime::TimerEvent::TIMER, this, &InputActivityDetector::onPoll);
+    listen(*inactivityTimer_, runtime::TimerEvent::TIMER_COMPLETE, &InputActivityDetector::onLimitReached);
+    listen(*pollTimer_, runtime::TimerEvent::TIMER, &InputActivityDetector::onPoll);
 }
 
 InputActivityDetector::~InputActivityDetector() {
@@ -30,37 +29,29 @@ void InputActivityDetector::start() {
     inactivityTimer_->start();
     pollTimer_->start();
     if (auto* stage = stage_.get())
-        stage->addEventListener(runtime::KeyboardEvent::KEY_UP, this, &InputActivityDetector::onActivity);
-    if (Defaults::USE_GAMEPAD_INPUT) {
-        if (auto* connection = currentGamepadConnection()) {
-            gamepad_ = runtime::WeakRef<runtime::EventDispatcher>(connection);
-            connection->addEventListener(GamepadInputController::GAMEPAD_KEY_PRESSED, this,
-                                         &InputActivityDetector::onActivity);
-        }
-    }
+        listen(*stage, runtime::KeyboardEvent::KEY_UP, &InputActivityDetector::onActivity);
+    if (Defaults::USE_GAMEPAD_INPUT)
+        if (auto* connection = currentGamepadConnection())
+            listen(*connection, GamepadInputController::GAMEPAD_KEY_PRESSED,
+                   &InputActivityDetector::onActivity);
 }
 
 void InputActivityDetector::stop() {
     if (!inactivityTimer_ || !inactivityTimer_->running()) return;
     inactivityTimer_->stop();
     pollTimer_->stop();
-    if (auto* stage = stage_.get())
-        stage->removeEventListener(runtime::KeyboardEvent::KEY_UP, this, &InputActivityDetector::onActivity);
-    if (auto* connection = gamepad_.get())
-        connection->removeEventListener(GamepadInputController::GAMEPAD_KEY_PRESSED, this,
-                                        &InputActivityDetector::onActivity);
-    gamepad_.reset();
+    scope().unlistenEverywhere(runtime::KeyboardEvent::KEY_UP, this, &InputActivityDetector::onActivity);
+    scope().unlistenEverywhere(GamepadInputController::GAMEPAD_KEY_PRESSED, this,
+                               &InputActivityDetector::onActivity);
 }
 
 void InputActivityDetector::unload() {
+    // Unload may come from a handler of the limit, inside the timer's own dispatch: a timer let go of
+    // there lives to the end of the turn (dispatch rule).
+    if (!beginUnload(this)) return;
     stop();
-    // Unload may come from a handler of the limit, inside the timer's own dispatch.
-    for (auto* timer : {&inactivityTimer_, &pollTimer_}) {
-        if (!*timer) continue;
-        (*timer)->removeListenersOf(this);
-        if (runtime::Runtime::exists()) runtime::Runtime::current().endOfTurn().keepUntilEnd(*timer);
-        timer->reset();
-    }
+    inactivityTimer_.reset();
+    pollTimer_.reset();
 }
 
 void InputActivityDetector::restartCount() {

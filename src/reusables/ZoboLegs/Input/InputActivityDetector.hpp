@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/Owner.hpp"
 #include "runtime/display/Geometry.hpp"
 #include "runtime/time/Timer.hpp"
 
@@ -18,7 +19,7 @@ namespace zobolegs {
 // release of a key, or a gamepad button press when gamepad input is on. A press that does not move the
 // pointer is not activity. The pointer is polled rather than followed, so a movement is noticed up to a
 // second late and the next limit falls a full interval after the poll that saw it.
-class InputActivityDetector : public runtime::EventDispatcher {
+class InputActivityDetector : public runtime::EventDispatcher, public runtime::Owner {
 public:
     static inline const std::string INACTIVITY_LIMIT_REACHED = "inactivityLimitReached";
     static inline const std::string INPUT_DETECTED = "inputDetected";
@@ -49,7 +50,6 @@ private:
     runtime::Point previousPointer_{0, 0};
     runtime::WeakRef<runtime::EventDispatcher> stage_;
     runtime::Stage* stageObject_;
-    runtime::WeakRef<runtime::EventDispatcher> gamepad_;
 };
 
 } // namespace zobolegs

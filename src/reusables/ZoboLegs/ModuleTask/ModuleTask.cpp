@@ -156,7 +156,7 @@ void ModuleTask::onOverlayPressed(runtime::Event&) {
 void ModuleTask::unload() {
     // The sequence goes first, so a sound that plays stops without any task event.
     if (audioObject_) scope().unlistenAll(*audioObject_);
-    if (!beginUnload(weak_from_this().lock())) return;
+    if (!beginUnload(this)) return;
     dropSequence();
     if (interruptVisualObject_) {
         interruptVisualObject_->removeEventListener(InputEvent::PRESSED, this, &ModuleTask::onOverlayPressed);

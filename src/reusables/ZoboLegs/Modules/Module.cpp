@@ -22,7 +22,6 @@
 #include "runtime/core/Log.hpp"
 
 #include <algorithm>
-#include <utility>
 
 namespace zobolegs {
 
@@ -141,14 +140,25 @@ void Module::loadNextFloatingTool() {
         floatingToolBuilt(kind, nullptr);
         return;
     }
-    // A companion that loads a file is built on a later turn: the module keeps it until then.
-    auto built = std::make_shared<bool>(false);
-    auto tool = (*maker)(settings, [this, kind, built](FloatingTool& tool) {
-        *built = true;
-        std::erase_if(companionsBeingBuilt_, [&tool](const auto& pending) { return pending.get() == &tool; });
+    auto tool = (*maker)(settings, [this, kind](FloatingTool& tool) {
         floatingToolBuilt(kind, std::static_pointer_cast<FloatingTool>(tool.shared_from_this()));
     });
-    if (tool && !*built) companionsBeingBuilt_.push_back(std::move(tool));
+    // A companion that loads its file is the module's while it loads, too.
+    if (auto& slot = companionSlot(kind); !slot && !unloaded()) slot = std::move(tool);
+}
+
+std::shared_ptr<FloatingTool>& Module::companionSlot(FloatingToolKind kind) {
+    switch (kind) {
+    case FloatingToolKind::ZoboStates:
+        return _zoboStates;
+    case FloatingToolKind::GameLives:
+        return _livesSystem;
+    case FloatingToolKind::Hourglass:
+        return _timeSystem;
+    case FloatingToolKind::RewardsSystem:
+        break;
+    }
+    return _rewardsSystem;
 }
 
 void Module::floatingToolBuilt(FloatingToolKind kind, const std::shared_ptr<FloatingTool>& tool) {
@@ -670,7 +680,7 @@ void Module::_unload() {
     if (_graphics) Utils::stopClipInDepth(*_graphics);
     // Ends what the module started: the pause timer and every other call, and every listener it put on
     // its settings, task, menu bar, buttons, drags, print and help window.
-    if (!beginUnload(weak_from_this().lock())) return;
+    if (!beginUnload(this)) return;
     _pauseTimer = 0;
     removeAllEventListeners();
     _menuButtonsListenersAdded = false;
@@ -680,8 +690,6 @@ void Module::_unload() {
     for (auto* companion : {&_zoboStates, &_livesSystem, &_timeSystem})
         if (*companion) (*companion)->unload();
     if (_rewardsSystem && Defaults::SHOW_REWARD_STATUS) _rewardsSystem->unload();
-    for (const auto& pending : std::exchange(companionsBeingBuilt_, {}))
-        pending->unload();
     if (_helpWindow) _helpWindow->unload();
     _removeGamepadInput();
     waitingButtons_.clear();

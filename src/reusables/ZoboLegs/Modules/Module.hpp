@@ -170,6 +170,7 @@ private:
     void initWindow(runtime::Event& event);
     void loadNextFloatingTool();
     void floatingToolBuilt(FloatingToolKind kind, const std::shared_ptr<FloatingTool>& tool);
+    std::shared_ptr<FloatingTool>& companionSlot(FloatingToolKind kind);
     void addGameButtons();
     void gameButtonTriggerLoaded(runtime::Event& event);
     void UILoaded();
@@ -232,8 +233,6 @@ private:
     std::size_t _gameButtonsTriggersLoadedCount = 0;
     std::vector<ButtonPtr> _gameButtons;
     std::vector<FloatingToolKind> _floatingToolsList;
-    // Companions whose graphics are still loading.
-    std::vector<std::shared_ptr<FloatingTool>> companionsBeingBuilt_;
     std::optional<std::vector<std::shared_ptr<runtime::MovieClip>>> _verificationTargetClips;
     std::optional<HelpVars> _helpVars;
     runtime::TaskId _pauseTimer = 0;

@@ -105,8 +105,11 @@ void ModuleLoader::menuBarConstructed(runtime::Event&) {
     }
     const auto settings = _moduleInitializer;
     auto module = ModuleClasses::create(logicClass, settings, _windowMenu);
-    // A module that asked for another one while it was being built is already gone.
-    if (_moduleInitializer != settings) return;
+    // Another load while this module was being built replaced it; it goes at once.
+    if (_moduleInitializer != settings) {
+        module->unload();
+        return;
+    }
     _moduleEngine = std::move(module);
     // What the module lets go of while it runs (a one-off sound, a delay) ends with it.
     runtime::Runtime::current().setCurrentScope(&_moduleEngine->scope());

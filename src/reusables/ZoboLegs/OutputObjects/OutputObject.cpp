@@ -23,7 +23,7 @@ void OutputObject::stop() {
 }
 
 void OutputObject::unload() {
-    if (!beginUnload(weak_from_this().lock())) return;
+    if (!beginUnload(this)) return;
     unloading();
     dispatchEvent(OutputObjectEvents::UNLOAD);
     afterUnloadNotice();

@@ -26,8 +26,8 @@ HelpWindow::~HelpWindow() = default;
 void HelpWindow::onGraphicsReady() {
     addEventListener(InputEvent::PRESSED, this, &HelpWindow::onPressed);
     if (!provider_) return;
-    provider_->addEventListener(HelpDataEvent::HELP_DATA_LOADED, this, &HelpWindow::onHelpDataLoaded);
-    provider_->addEventListener(HelpDataEvent::HELP_DATA_ERROR, this, &HelpWindow::onHelpDataError);
+    listen(*provider_, HelpDataEvent::HELP_DATA_LOADED, &HelpWindow::onHelpDataLoaded);
+    listen(*provider_, HelpDataEvent::HELP_DATA_ERROR, &HelpWindow::onHelpDataError);
     provider_->loadHelpData();
 }
 
@@ -81,8 +81,8 @@ void HelpWindow::show() {
 
 void HelpWindow::unloading() {
     if (provider_) {
-        provider_->removeEventListener(HelpDataEvent::HELP_DATA_LOADED, this, &HelpWindow::onHelpDataLoaded);
-        provider_->removeEventListener(HelpDataEvent::HELP_DATA_ERROR, this, &HelpWindow::onHelpDataError);
+        unlisten(*provider_, HelpDataEvent::HELP_DATA_LOADED, &HelpWindow::onHelpDataLoaded);
+        unlisten(*provider_, HelpDataEvent::HELP_DATA_ERROR, &HelpWindow::onHelpDataError);
     }
     // The narration ends with its window.
     dropNarration();

@@ -11,6 +11,7 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -33,13 +34,19 @@ struct Utils {
 
     // --- Debug text (shown only in the text debug mode; in every other mode these do nothing) ---
 
-    // Puts the 800 × 200 multi-line debug field at the stage origin, on top of the stage.
+    // Puts the 800 × 200 multi-line debug field at the stage origin, on top of the stage, and makes it
+    // a sink of the program's one debug output (runtime::debugLog): every debug line shows there too.
     static void initializeTextStage();
     static void clearTraces();
-    // Appends the value's text form and a line break to the debug field and scrolls to its end.
-    // No call stack is available in this runtime, so `showCallStack` adds nothing.
-    template <class T> static void trace_debug(const T& value, bool showCallStack = false) {
-        if (textDebugMode()) appendTrace(toText(value), showCallStack);
+    // In the text debug mode, writes the value's text form to the debug output (so to the field, which
+    // scrolls to its end). A callable is called for the text only then, so a trace on a busy path costs
+    // nothing otherwise. No call stack is available in this runtime, so `showCallStack` adds nothing.
+    template <class T> static void trace_debug(const T& value, bool /*showCallStack*/ = false) {
+        if (!textDebugMode()) return;
+        if constexpr (std::is_invocable_v<const T&>)
+            runtime::debugLog(toText(value()));
+        else
+            runtime::debugLog(toText(value));
     }
     // The field, while it exists (tests and start-up).
     static std::shared_ptr<runtime::TextField> debugTextField();
@@ -87,7 +94,8 @@ struct Utils {
 
     // A timer that ticks `repeatCount` times every `intervalMs` (0: until stopped), calling `onUpdate`
     // on each tick and `onComplete` after the last; with `destroyOnEnd` it is then stopped and reset.
-    // The caller keeps the returned timer for as long as it should run: dropping it cancels it.
+    // The caller may stop the returned timer; dropped, it still runs to its end, held by the current
+    // scope (the screen's), and is stopped when that scope ends.
     static std::shared_ptr<runtime::Timer> delay(std::function<void()> onComplete = {},
                                                  std::function<void()> onUpdate = {},
                                                  double intervalMs = 1000, int repeatCount = 5,

@@ -3,8 +3,11 @@
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/DebugModes.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/display/TextField.hpp"
+
+#include <cstdio>
 
 namespace zobolegs {
 namespace {
@@ -29,6 +32,15 @@ void Utils::initializeTextStage() {
     field->setPosition(0, 0);
     runtime::Runtime::current().stage().addChild(field);
     debugField() = field;
+    // The field joins the debug output: lines go on to wherever they went before.
+    auto before = std::make_shared<runtime::DebugSink>();
+    *before = runtime::setDebugSink([before](std::string_view line) {
+        appendTrace(std::string(line), false);
+        if (*before)
+            (*before)(line);
+        else
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
 }
 
 void Utils::clearTraces() {

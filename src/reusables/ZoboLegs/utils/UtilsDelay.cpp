@@ -11,16 +11,17 @@ std::shared_ptr<runtime::Timer> Utils::delay(std::function<void()> onComplete, s
         std::make_shared<runtime::Timer>(runtime::Runtime::current().scheduler(), intervalMs, repeatCount);
     if (onUpdate)
         timer->addEventListener(runtime::TimerEvent::TIMER, [onUpdate](runtime::Event&) { onUpdate(); });
-    std::weak_ptr<runtime::Timer> weak = timer;
+    // Listeners of the timer itself: they run only while it exists.
+    runtime::Timer* self = timer.get();
     timer->addEventListener(runtime::TimerEvent::TIMER_COMPLETE,
-                            [weak, onComplete, destroyOnEnd](runtime::Event&) {
+                            [self, onComplete, destroyOnEnd](runtime::Event&) {
                                 if (onComplete) onComplete();
                                 if (!destroyOnEnd) return;
-                                if (auto self = weak.lock()) {
-                                    self->stop();
-                                    self->reset();
-                                }
+                                self->stop();
+                                self->reset();
                             });
+    runtime::Runtime::current().currentScope().holdUntil(timer, {runtime::TimerEvent::TIMER_COMPLETE},
+                                                         [self] { self->stop(); });
     timer->start();
     return timer;
 }

@@ -72,9 +72,6 @@ void AudioObject::holdWhileRunning() {
 }
 
 void AudioObject::letGoWhenResting() {
-    // Released at the end of the turn at the latest: the caller may still be running on this object.
-    if (!running_.held()) return;
-    runtime::keepUntilEndOfTurn(weak_from_this().lock());
     running_.release();
 }
 

@@ -33,27 +33,19 @@ void GraphicsFileLoader::load(const std::string& folder, const std::string& file
     const std::string ext = lowerExtension(fileName);
     if (ext == "anim" || ext.empty()) {
         anim_ = std::make_shared<runtime::AnimLoader>(base, run.animCache());
-        anim_->addEventListener(runtime::AnimLoader::COMPLETE, this, &GraphicsFileLoader::onAnimComplete);
-        anim_->addEventListener(runtime::AnimLoader::IO_ERROR, this, &GraphicsFileLoader::onAnimError);
+        listen(*anim_, runtime::AnimLoader::COMPLETE, &GraphicsFileLoader::onAnimComplete);
+        listen(*anim_, runtime::AnimLoader::IO_ERROR, &GraphicsFileLoader::onAnimError);
         anim_->load(fileName);
         return;
     }
     const std::string path = runtime::Path::join(base, runtime::Path::normalise(fileName));
-    scheduler_ = &run.scheduler();
-    pendingImage_ = scheduler_->callAfter(0, [this, path] { readImage(path); });
-}
-
-void GraphicsFileLoader::cancelImage() {
-    if (pendingImage_ && runtime::Runtime::exists() && &runtime::Runtime::current().scheduler() == scheduler_)
-        scheduler_->cancel(pendingImage_);
-    pendingImage_ = 0;
-    scheduler_ = nullptr;
+    callLater(0, [this, path] { readImage(path); });
 }
 
 void GraphicsFileLoader::unload() {
-    cancelImage();
+    // The pending image read and the listeners on the file's loader end with what is recorded.
+    scope().releaseAll();
     if (anim_) {
-        anim_->removeListenersOf(this);
         anim_->unload();
         anim_.reset();
     }
@@ -77,16 +69,14 @@ void GraphicsFileLoader::onAnimError(runtime::Event& event) {
 }
 
 void GraphicsFileLoader::readImage(const std::string& path) {
-    pendingImage_ = 0;
-    scheduler_ = nullptr;
     std::string failure;
     const std::string extension = lowerExtension(path);
     if (extension != "png" && extension != "jpg" && extension != "jpeg") {
         failure = "GraphicsFileLoader : " + path + " : no decoder for this kind of image";
     } else {
         try {
-            bitmap_ =
-                runtime::Bitmap::create(std::make_shared<const runtime::BitmapData>(runtime::readImageFile(path)));
+            bitmap_ = runtime::Bitmap::create(
+                std::make_shared<const runtime::BitmapData>(runtime::readImageFile(path)));
         } catch (const std::exception& e) {
             failure = e.what();
         }

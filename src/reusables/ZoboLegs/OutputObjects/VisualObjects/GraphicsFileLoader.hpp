@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/Owner.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SymbolLibrary.hpp"
@@ -18,7 +19,7 @@ namespace zobolegs {
 // Reads one graphics file: an animation file (.anim) or a bitmap image (.png). Completion ("complete") or
 // failure ("ioError", a runtime::AnimErrorEvent carrying the platform's error text) comes on a later turn,
 // never inside load(). unload() stops everything playing in the file and cancels a pending load.
-class GraphicsFileLoader : public runtime::EventDispatcher {
+class GraphicsFileLoader : public runtime::EventDispatcher, public runtime::Owner {
 public:
     static inline const std::string COMPLETE = "complete";
     static inline const std::string IO_ERROR = "ioError";
@@ -39,13 +40,10 @@ private:
     void onAnimComplete(runtime::Event&);
     void onAnimError(runtime::Event& event);
     void readImage(const std::string& path);
-    void cancelImage();
 
     std::shared_ptr<runtime::AnimLoader> anim_;
     std::shared_ptr<runtime::MovieClip> root_;
     std::shared_ptr<runtime::Bitmap> bitmap_;
-    runtime::Scheduler* scheduler_ = nullptr;
-    runtime::TaskId pendingImage_ = 0;
 };
 
 } // namespace zobolegs

@@ -13,6 +13,7 @@
 #include "reusables/ZoboLegs/utils/Utils.hpp"
 #include "runtime/anim/AnimLoader.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/display/DisplayEvents.hpp"
 
 #include <algorithm>
@@ -135,15 +136,16 @@ void VisualObject::_loadError(runtime::Event& error) {
     const std::string notFound =
         "VisualObject._load error - FILE NOT FOUND : " + graphicsFolder() + fileName_;
     const auto* details = error.as<runtime::AnimErrorEvent>();
-    Utils::trace_debug(details ? details->message() : error.type());
+    // A failed load is reported in every build, as a sound's is.
+    runtime::debugLog(details ? details->message() : error.type());
     OutputObject::_loadError(error);
-    Utils::trace_debug(notFound);
+    runtime::debugLog(notFound);
 }
 
 void VisualObject::_loaded(runtime::Event& event) {
     OutputObject::_loaded(event);
     if (unloaded() || !fileLoader_) return;
-    Utils::trace_debug("_loaded: " + fileName_);
+    Utils::trace_debug([&] { return "_loaded: " + fileName_; });
     applicationDomain_ = fileLoader_->library();
 
     std::shared_ptr<runtime::MovieClip> root;
@@ -166,7 +168,7 @@ void VisualObject::_loaded(runtime::Event& event) {
 
 void VisualObject::addOuterClip(std::shared_ptr<runtime::MovieClip> clip) {
     outer_ = std::move(clip);
-    Utils::trace_debug("_addToStage() - " + outer_->name());
+    Utils::trace_debug([&] { return "_addToStage() - " + outer_->name(); });
     listen(*outer_, DisplayEvent::ADDED_TO_STAGE, &VisualObject::onOuterAddedToStage);
     _container->addChild(outer_);
 }
@@ -178,7 +180,7 @@ void VisualObject::onOuterAddedToStage(runtime::Event&) {
 // --- Readiness ---
 
 void VisualObject::_addedToStage() {
-    Utils::trace_debug("_addedToStage()" + fileName_);
+    Utils::trace_debug([&] { return "_addedToStage()" + fileName_; });
     if (!_visualStyleMC) _visualStyleMC = content();
 
     _visualObjectStyle = std::make_unique<VisualObjectStyle>(*this);
@@ -279,7 +281,7 @@ void VisualObject::unloading() {
     if (outer_) {
         if (_visualObjectStyle) _visualObjectStyle->unload();
         if (_loadType != ALREADY_ON_STAGE && _container && outer_->parent() == _container.get()) {
-            Utils::trace_debug("unload()  _container.removeChild(_content) - " + fileName_);
+            Utils::trace_debug([&] { return "unload()  _container.removeChild(_content) - " + fileName_; });
             _container->removeChild(*outer_);
         }
         outer_->setUseHandCursor(false);
@@ -333,10 +335,10 @@ void VisualObject::unsubscribeRelay(InputController& controller, const std::stri
 }
 
 void VisualObject::_visualObjectEventsListener(runtime::Event& event) {
-    Utils::trace_debug("_visualObjectEventsListener " + event.type());
+    Utils::trace_debug([&] { return "_visualObjectEventsListener " + event.type(); });
     const auto* input = event.as<InputEvent>();
     if (!_enabled || _inputLocked) return;
-    Utils::trace_debug("_visualObjectEventsListener dispatching " + event.type());
+    Utils::trace_debug([&] { return "_visualObjectEventsListener dispatching " + event.type(); });
     if (input) {
         InputEvent relayed(event.type());
         relayed.inputCode = input->inputCode;

@@ -1,0 +1,119 @@
+#include "game/modules/ModuleScene.hpp"
+
+#include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioObject.hpp"
+#include "runtime/core/Error.hpp"
+
+#include <gmock/gmock.h>
+
+using namespace zobolegs;
+using ::testing::ElementsAre;
+
+namespace {
+
+class ModuleTaskTest : public ModuleScene {
+protected:
+    std::shared_ptr<ModuleTask> task(std::vector<std::string> sounds, bool interruption = true) {
+        auto made = std::make_shared<ModuleTask>(std::move(sounds), nullptr, &run_.stage(), interruption);
+        using E = ModuleTaskEvent;
+        for (const auto* type : {&E::MODULE_TASK_SOUND_STARTED, &E::MODULE_TASK_SOUND_COMPLETE,
+                                 &E::MODULE_TASK_AUDIO_SEQUENCE_COMPLETE, &E::MODULE_TASK_INTERRUPTED,
+                                 &E::MODULE_TASK_SOUNDS_LIST_LOADED})
+            made->addEventListener(*type, [this](runtime::Event& e) {
+                const auto* task = e.as<ModuleTaskEvent>();
+                log.push_back(e.type() + (task && e.type() == ModuleTaskEvent::MODULE_TASK_SOUND_COMPLETE
+                                              ? " " + std::to_string(task->lastSoundIndex)
+                                              : ""));
+            });
+        return made;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(ModuleTaskTest, ASpokenListReportsEachSoundThenItsEnd) {
+    auto spoken = task({"common/acasa.mp3", "common/ajutor.mp3", "common/inapoi.mp3"});
+    EXPECT_TRUE(log.empty()) << "the constructor sends nothing";
+    EXPECT_DOUBLE_EQ(spoken->currentTime(), 0);
+    speakTask();
+    EXPECT_THAT(log, ElementsAre("moduleTaskSoundComplete 0", "moduleTaskSoundComplete 1",
+                                 "moduleTaskSoundComplete 2", "moduleTaskAudioSequenceComplete"));
+    EXPECT_DOUBLE_EQ(spoken->currentTime(), 0);
+    EXPECT_EQ(spoken->interruptVisualObject()->outerClip()->parent(), &run_.stage())
+        << "the overlay is on the stage";
+    spoken->unload();
+    EXPECT_FALSE(spoken->interruptVisualObject());
+}
+
+TEST_F(ModuleTaskTest, PauseAndResumeSayNothingAndANewListStartsAtOnce) {
+    auto spoken = task({"common/acasa.mp3"});
+    settle(300);
+    ASSERT_TRUE(spoken->isPlaying());
+    spoken->pauseTask();
+    const double at = spoken->currentTime();
+    EXPECT_GT(at, 0);
+    settle(500);
+    EXPECT_DOUBLE_EQ(spoken->currentTime(), at);
+    spoken->resumeTask();
+    EXPECT_TRUE(log.empty());
+
+    spoken->setTaskSoundsList({"common/ajutor.mp3"});
+    EXPECT_THAT(log, ElementsAre("moduleTaskStarted"))
+        << "at once, before the files load, and no interruption";
+    EXPECT_DOUBLE_EQ(spoken->audioObject()->volume(), 0.7);
+    speakTask();
+    EXPECT_THAT(log, ElementsAre("moduleTaskStarted", "moduleTaskSoundsListLoaded",
+                                 "moduleTaskSoundComplete 0", "moduleTaskAudioSequenceComplete"));
+}
+
+TEST_F(ModuleTaskTest, WithoutTheOverlayPressesPassButStopStillStops) {
+    auto spoken = task({"common/acasa.mp3"}, false);
+    EXPECT_FALSE(spoken->interruptVisualObject());
+    settle(300);
+    spoken->stopTask();
+    EXPECT_THAT(log, ElementsAre("moduleTaskInterrupted"));
+    spoken->stopTask();
+    EXPECT_EQ(log.size(), 1u) << "a task that is not playing reports nothing";
+}
+
+TEST_F(ModuleTaskTest, AMissingFileCountsAsSpokenAndNeitherMascotNorStageIsRefused) {
+    auto spoken = task({"common/nothing_here.mp3"});
+    settle();
+    EXPECT_THAT(log, ElementsAre("moduleTaskSoundComplete -1", "moduleTaskAudioSequenceComplete"));
+    try {
+        ModuleTask none({"a.mp3"}, nullptr, nullptr);
+        FAIL();
+    } catch (const runtime::Error& e) {
+        EXPECT_EQ(e.what(), ModuleTask::NO_MASCOT_NOR_STAGE_ERROR);
+    }
+}
+
+TEST_F(ModuleTaskTest, AnOverlayAdoptsANamedClipOnlyWhenTheContainerHoldsIt) {
+    auto container = runtime::MovieClip::create();
+    run_.stage().addChild(container);
+    auto clip = runtime::MovieClip::create();
+    clip->setName("zoboMc");
+    container->addChild(clip);
+    auto settings = std::make_shared<FloatingToolInitializer>();
+    settings->container = container;
+    settings->location = runtime::Point{12, 34};
+    settings->setName("zoboMc");
+    std::vector<std::string> order;
+    settings->floatingToolConstructedHandler = [&](FloatingTool&) { order.push_back("handler"); };
+    auto mascot = VisualObject::make<tests::TestMascot>(settings);
+    order.push_back("returned");
+    EXPECT_THAT(order, ElementsAre("handler", "returned")) << "an adopted clip is ready inside create()";
+    EXPECT_DOUBLE_EQ(clip->x(), 12);
+    mascot->unload();
+
+    settings->setName("nobody");
+    try {
+        (void)VisualObject::make<tests::TestMascot>(settings);
+        FAIL();
+    } catch (const runtime::Error& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "[object TestMascot] : Clipul cu numele nobody nu a fost gasit pe stage. Verificati numele sau "
+            "daca acesta este deja instantiat in momentul crearii obiectului [object TestMascot]");
+    }
+}
+
+} // namespace
