@@ -278,6 +278,60 @@ TEST_F(AlarmClockTest, AWrongAnswerSighsRegretsShowsTheRightTimeAndGoesOnToTheNe
     EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
 }
 
+TEST_F(AlarmClockTest, WhenTheTimeRunsOutWhileTheHandIsHeldTheAnswerIsShownAndTheLevelEndsUnrecorded) {
+    start("mod_2_2_1::Initializer");
+    untilResumed();
+    const auto tip = tipOnStage();
+    run_.input().pointerMove(tip.x, tip.y);
+    run_.input().pointerDown(tip.x, tip.y);
+    pointerAt(90);
+    sounds.lines.clear();
+    // 300 seconds of play for the five exercises together.
+    run_.advance(301000);
+    EXPECT_TRUE(level().timeBol());
+    EXPECT_TRUE(module().paused());
+    EXPECT_THAT(soundsOn("sforaitAudioChannel"), ::testing::Contains("stopped d2_21_sforait.mp3"));
+    const std::string answer = std::to_string(level().exercise().ora) + ":00";
+    for (int step = 0; step < 200 && display() != answer; ++step)
+        settle();
+    EXPECT_EQ(display(), answer) << "the right time is shown";
+    settle(10000);
+    EXPECT_EQ(level().iteratie(), 0) << "no next exercise after a time-out";
+    EXPECT_FALSE(RewardsSystem::getGameCompleted(2, 2));
+    const auto played = mainSounds();
+    EXPECT_NE(std::find(played.begin(), played.end(), "alege.mp3"), played.end())
+        << "the end options " << ::testing::PrintToString(played);
+    EXPECT_EQ(std::find(played.begin(), played.end(), "alt_exercitiu.mp3"), played.end());
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
+TEST_F(AlarmClockTest, AFifthExerciseAnsweredWrongAfterFourRightOnesEndsTheLevelWithoutRecordingIt) {
+    start("mod_2_2_1::Initializer");
+    untilResumed();
+    for (int exercise = 0; exercise < 4; ++exercise) {
+        ASSERT_EQ(level().iteratie(), exercise);
+        dragWholeHours(level().exercise().ora);
+        pressVerify();
+        untilResumed();
+    }
+    ASSERT_EQ(level().iteratie(), 4);
+    const int hour = level().exercise().ora;
+    dragWholeHours(hour % 12 + 1);
+    sounds.lines.clear();
+    pressVerify();
+    const std::string answer = std::to_string(hour) + ":00";
+    for (int step = 0; step < 300 && display() != answer; ++step)
+        settle();
+    EXPECT_EQ(display(), answer);
+    settle(10000);
+    EXPECT_FALSE(RewardsSystem::getGameCompleted(2, 2));
+    const auto played = mainSounds();
+    EXPECT_EQ(std::find(played.begin(), played.end(), "alt_exercitiu.mp3"), played.end())
+        << "no sixth exercise";
+    EXPECT_NE(std::find(played.begin(), played.end(), "alege.mp3"), played.end()) << "the end options";
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
 TEST_F(AlarmClockTest, VerifyBeforeTheHandIsGrabbedIsRefused) {
     start("mod_2_2_3::Initializer");
     untilResumed();
