@@ -332,6 +332,21 @@ TEST_F(AlarmClockTest, AFifthExerciseAnsweredWrongAfterFourRightOnesEndsTheLevel
     EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
 }
 
+TEST_F(AlarmClockTest, WithoutItsSoundFilesTheLevelStillPlaysAndNothingLoops) {
+    makeData({"d2_21_sforait.mp3", "d2_21_zc.mp3", "d2_21_cocos.mp3", "common/alt_exercitiu.mp3"});
+    start("mod_2_2_1::Initializer");
+    untilResumed();
+    const auto pending = run_.scheduler().pendingCount();
+    settle(20000);
+    EXPECT_LE(run_.scheduler().pendingCount(), pending) << "the missing snoring does not replay itself";
+    dragWholeHours(level().exercise().ora);
+    pressVerify();
+    untilResumed();
+    EXPECT_EQ(level().iteratie(), 1) << "the scene's steps followed one another to the next exercise";
+    EXPECT_EQ(clip("ceas")->currentFrame(), 1);
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
 TEST_F(AlarmClockTest, VerifyBeforeTheHandIsGrabbedIsRefused) {
     start("mod_2_2_3::Initializer");
     untilResumed();
