@@ -31,15 +31,15 @@ ModuleCode::ModuleCode(std::shared_ptr<zobolegs::ModuleInitializer> settings,
 }
 
 zobolegs::InitializerClass ModuleCode::generalHelpModuleInitializer() const {
-    return zobolegs::DefaultInitializerModules::GENERAL_HELP;
+    return zobolegs::DefaultInitializerModules::GENERAL_HELP();
 }
 
 zobolegs::InitializerClass ModuleCode::aboutModuleInitializer() const {
-    return zobolegs::DefaultInitializerModules::ABOUT;
+    return zobolegs::DefaultInitializerModules::ABOUT();
 }
 
 void ModuleCode::loadExitModule() {
-    loadModule(zobolegs::DefaultInitializerModules::EXIT);
+    loadModule(zobolegs::DefaultInitializerModules::EXIT());
 }
 
 } // namespace mod_0_0_0

@@ -54,7 +54,7 @@ TEST_F(ContextMenuTest, TheEntriesAskTheModuleOnScreenForTheirModules) {
 
     load("tests::Menu");
     ContextMenu::choose("About ZoboTap");
-    EXPECT_TRUE(debug.any("\"" + DefaultInitializerModules::ABOUT.name() + "\""))
+    EXPECT_TRUE(debug.any("\"" + DefaultInitializerModules::ABOUT().name() + "\""))
         << "asked for the about screen";
     ClassRegistry<ModuleInitializer>::remove("tests::Menu");
 }

@@ -20,7 +20,7 @@ bool ContextMenu::desktopBuild() {
 
 void ContextMenu::initialize() {
     if (!desktopBuild()) return;
-    state().about = DefaultInitializerModules::ABOUT;
+    state().about = DefaultInitializerModules::ABOUT();
     state().entries = {MAKER_PAGE_ENTRY, FACEBOOK_ENTRY, TECHNICAL_PROBLEMS_ENTRY, ABOUT_ENTRY};
 }
 
