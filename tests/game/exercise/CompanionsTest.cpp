@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace zobolegs;
 using ::testing::ElementsAre;
 
@@ -14,10 +16,8 @@ protected:
     // The quiz with an hourglass of that duration on a clip of that many frames.
     tests::QuizModule& timedQuiz(double duration, int frames) {
         const std::string file = hourglassFile(frames);
-        tests::Quiz::tweak = [file, duration](tests::Quiz& s) {
-            s.TIME_LIMIT.setFilename(file);
-            s.TIME_LIMIT.setDuration(duration);
-        };
+        Defaults::HOURGLASS_FILENAME = file;
+        tests::Quiz::tweak = [duration](tests::Quiz& s) { s.TIME_LIMIT.setDuration(duration); };
         return quiz();
     }
     int sandFrame() {
@@ -132,6 +132,30 @@ TEST_F(CompanionsTest, LivesAreLostOneClipAtATimeAfterTheSetMistakesAndComeBackO
     EXPECT_EQ(lives.lives(), 3);
     EXPECT_TRUE(visible(1) && visible(2) && visible(3));
     EXPECT_FALSE(lives.wrongAnswer()) << "the mistake count is full again";
+}
+
+TEST_F(CompanionsTest, TheLivesAndTimeRecordsKeepTheirDefaultFileAndTheirLimits) {
+    tests::Quiz settings;
+    struct Refused {
+        const char* what;
+        std::function<void()> change;
+    };
+    for (const auto& c : std::vector<Refused>{
+             {"a name for the lives", [&] { settings.LIVES.setName("lives"); }},
+             {"another lives file", [&] { settings.LIVES.setFilename("modules/lives.anim"); }},
+             {"another hourglass file", [&] { settings.TIME_LIMIT.setFilename("modules/hourglass.anim"); }},
+             {"no mistakes per life", [&] { settings.LIVES.setMistakesPerLife(0); }},
+             {"sixteen mistakes per life", [&] { settings.LIVES.setMistakesPerLife(16); }},
+         })
+        EXPECT_THROW(c.change(), runtime::Error) << c.what;
+    EXPECT_EQ(settings.LIVES.filename(), Defaults::LIVES_GRAPHICS_FILENAME);
+    EXPECT_NO_THROW(settings.LIVES.setMistakesPerLife(15));
+    settings.LIVES.setLivesNumber(3);
+    settings.LIVES.setLivesNumber(0);
+    EXPECT_TRUE(settings.LIVES.show) << "a later 0 does not switch the lives off";
+    settings.TIME_LIMIT.setName("hourglassClip");
+    EXPECT_EQ(settings.TIME_LIMIT.filename(), "");
+    EXPECT_TRUE(settings.TIME_LIMIT.show);
 }
 
 // --- Mascot patience ---
