@@ -103,4 +103,37 @@ TEST_F(EndOptionsTest, TheOptionsAreWiredOnceAndGetTheirSpokenLabelsOnceTheChoos
     EXPECT_THAT(flowSounds(), ElementsAre("common/alege.mp3"));
 }
 
+TEST_F(EndOptionsTest, TheMascotRewardOfALastLevelSpeaksAPrefixAndTheFrameEntryThenWaitsForAPress) {
+    struct Case {
+        int frame;
+        std::vector<std::string> reward;
+    };
+    // r = 0.5 over the four prefixes picks round(1.5) = the third; the 5th reward entry is empty.
+    for (const Case& c : {Case{0, {"common/c_c1.mp3", "common/d1_1_dc.mp3"}}, Case{5, {"common/c_c1.mp3"}}}) {
+        run_.setRandom(std::make_unique<runtime::ScriptedRandom>(std::vector<double>{0.5}));
+        tests::Quiz::tweak = [&](tests::Quiz& s) {
+            s.SHOW_GAME_COMPLETE_ZOBO_REWARD_ANIMATION = true;
+            s.REWARD_ANIMATION_MC_FRAME = c.frame;
+        };
+        const int coins = RewardsSystem::getDomainReward(1);
+        auto& quiz = this->quiz();
+        quiz.rightAnswer();
+        playFlow();
+        EXPECT_EQ(mascotFrame(), ZoboStates::BONUS_ANIMATION_FRAME);
+        const auto heard = flowSounds();
+        ASSERT_GE(heard.size(), 1 + c.reward.size());
+        EXPECT_EQ(std::vector<std::string>(heard.end() - static_cast<long>(c.reward.size()), heard.end()),
+                  c.reward);
+        EXPECT_EQ(RewardsSystem::getDomainReward(1), coins + 1);
+        EXPECT_TRUE(RewardsSystem::getGameAwarded(1, 1));
+        EXPECT_TRUE(recorder.only("module zoboOptions").empty()) << "the options wait for a press";
+        tap(20, 20);
+        EXPECT_THAT(recorder.only("module zoboOptions"), ElementsAre("module zoboOptionsListenersAdded"));
+        EXPECT_EQ(mascotFrame(), ZoboStates::OPTIONS_PREV_FRAME);
+        loader->loadModule(InitializerClass(tests::Plain::NAME));
+        settle();
+        RewardsSystem::resetPlayingHistory();
+    }
+}
+
 } // namespace
