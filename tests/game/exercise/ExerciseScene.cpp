@@ -23,6 +23,7 @@ Quiz::Quiz() {
 
 ExerciseScene::ExerciseScene() {
     zobolegs::registerCompanions();
+    run_.stage().setSnapshotProvider(std::make_shared<runtime::FillSnapshotProvider>());
     zobolegs::ClassRegistry<zobolegs::ModuleInitializer>::add<tests::Quiz>(tests::Quiz::NAME);
     zobolegs::ModuleClasses::add<tests::QuizModule>(tests::QuizModule::CLASS_NAME);
     tests::TestModule::onConstructed = [this](tests::TestModule& module) {

@@ -30,6 +30,7 @@ public:
     virtual void showOptions(bool /*showNextLevelButton*/, bool /*replayGameFromTheStart*/,
                              bool /*chooseAnotherGameFromMarket*/ = false) {}
     virtual void sendZoboToFront() {}
+    virtual void showBonusAnimation(int /*frame*/) {}
 };
 
 // What the module base asks of the hourglass.

@@ -76,7 +76,7 @@ public:
     void showBoringState();
     void showOptions(bool showNextLevelButton, bool replayGameFromTheStart,
                      bool chooseAnotherGameFromMarket = false) override;
-    void showBonusAnimation(int frame);
+    void showBonusAnimation(int frame) override;
     // Half the stage high, centred on the stage.
     void scaleToCenter();
     void sendZoboToFront() override;

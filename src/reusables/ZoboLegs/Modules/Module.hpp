@@ -218,6 +218,13 @@ private:
     void timeExpiredNotificationFinished();
     void nextExercise();
     void continueZoboOptions(bool showNextButton);
+    void continueRightAnswerSequence();
+    bool rewardZoboAnimationIsDeserved(const std::string& mode) const;
+    int rewardAnimationFrame() const;
+    std::vector<std::string> rewardSounds(const std::string& mode);
+    void showZoboRewardAnimation();
+    void bonusAnimationFinished();
+    void rewardContinued(runtime::Event&);
     void freeze_graphics();
     void addZoboOptionsListeners();
     void removeZoboOptionsListeners();

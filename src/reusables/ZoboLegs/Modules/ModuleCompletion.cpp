@@ -2,14 +2,17 @@
 // the game (recorded as completed on a last level), the frozen screen and the mascot's end options,
 // whose choices become requests to the loader.
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
+#include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/AccessMode.hpp"
 #include "reusables/ZoboLegs/FloatingTools/WindowMenu.hpp"
 #include "reusables/ZoboLegs/FloatingTools/ZoboStates.hpp"
 #include "reusables/ZoboLegs/ModuleTask/ModuleTask.hpp"
 #include "reusables/ZoboLegs/Modules/Module.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequence.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleTypes.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
 #include "reusables/ZoboLegs/utils/Utils.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
@@ -27,11 +30,101 @@ void Module::exerciseCompleted() {
         RewardsSystem::setGameCompleted(id.indexDomeniu(), id.indexJoc());
     }
     pauseActivity();
+    if (_moduleInitializer->SHOW_GAME_COMPLETE_ANIMATION)
+        runtime::debugLog(
+            "Module : the game-complete animation is not part of this build; the game ends without it");
+    continueRightAnswerSequence();
+}
+
+void Module::continueRightAnswerSequence() {
+    if (unloaded()) return;
+    if (_moduleInitializer->SHOW_GAME_COMPLETE_ZOBO_REWARD_ANIMATION && mascot() &&
+        rewardZoboAnimationIsDeserved(Defaults::REWARD_ANIMATION_ACCESS_MODE)) {
+        showZoboRewardAnimation();
+        return;
+    }
+    bonusAnimationFinished();
+}
+
+void Module::bonusAnimationFinished() {
+    if (unloaded()) return;
     if (_windowMenu) {
         _windowMenu->setFinishButtonsStates();
         _windowMenu->unlockInput();
     }
     showZoboOptions(hasNextLevel());
+}
+
+// --- The mascot's reward ---
+
+bool Module::rewardZoboAnimationIsDeserved(const std::string& mode) const {
+    // Only the last level of a game that is not a bonus game earns it.
+    const std::string& type = _moduleInitializer->MODULE_TYPE;
+    if (type == ModuleTypes::BONUS_GAME || hasNextLevel()) return false;
+    const auto& id = _moduleInitializer->MODULE_ID;
+    if (mode == AccessMode::STRAIGHT) return true;
+    if (mode == AccessMode::AFTER_DOMAIN_COMPLETION)
+        return RewardsSystem::getDomainCompleted(id.indexDomeniu()) &&
+               !RewardsSystem::getDomainAwarded(id.indexDomeniu());
+    if (mode == AccessMode::AFTER_GAME_COMPLETION)
+        return RewardsSystem::getGameCompleted(id.indexDomeniu(), id.indexJoc()) &&
+               !RewardsSystem::getGameAwarded(id.indexDomeniu(), id.indexJoc());
+    return false;
+}
+
+int Module::rewardAnimationFrame() const {
+    const int frame = _moduleInitializer->REWARD_ANIMATION_MC_FRAME;
+    return frame != 0 ? frame : _moduleInitializer->MODULE_ID.indexDomeniu();
+}
+
+std::vector<std::string> Module::rewardSounds(const std::string& mode) {
+    const auto prefixes = moduleSoundList("RIGHT_ANSWER_BONUS_PREFIX_SOUNDS_LIST");
+    const auto rewards = moduleSoundList("RIGHT_ANSWER_BONUS_SOUNDS_LIST");
+    const auto pick = [](const std::vector<std::string>& list) {
+        return list[static_cast<std::size_t>(
+            AnswerSoundRotation::randomIndex(static_cast<int>(list.size())))];
+    };
+    const int frame = rewardAnimationFrame();
+    const bool frameListed = frame >= 1 && frame <= static_cast<int>(rewards.size());
+    // An empty entry carries only the common folder in front.
+    const std::string bareFolder =
+        Defaults::COMMON_SOUNDS_FOLDER_NAME + Defaults::OS_DEPENDENT_PATH_SEPARATOR;
+    std::vector<std::string> sounds;
+    const auto& id = _moduleInitializer->MODULE_ID;
+    if (mode == AccessMode::STRAIGHT) {
+        if (!rewards.empty()) sounds.push_back(pick(rewards));
+    } else if (mode == AccessMode::AFTER_DOMAIN_COMPLETION) {
+        if (!prefixes.empty()) sounds.push_back(pick(prefixes));
+        if (frameListed) sounds.push_back(rewards[static_cast<std::size_t>(frame - 1)]);
+        RewardsSystem::setDomainAwarded(id.indexDomeniu());
+    } else if (mode == AccessMode::AFTER_GAME_COMPLETION) {
+        if (!prefixes.empty()) sounds.push_back(pick(prefixes));
+        if (frameListed && rewards[static_cast<std::size_t>(frame - 1)] != bareFolder &&
+            !rewards[static_cast<std::size_t>(frame - 1)].empty())
+            sounds.push_back(rewards[static_cast<std::size_t>(frame - 1)]);
+        RewardsSystem::setGameAwarded(id.indexDomeniu(), id.indexJoc());
+    }
+    return sounds;
+}
+
+void Module::rewardContinued(runtime::Event&) {
+    unlisten(*_zoboStates, ZoboStates::CONTINUE_SEQUENCE, &Module::rewardContinued);
+    bonusAnimationFinished();
+}
+
+void Module::showZoboRewardAnimation() {
+    freeze_graphics();
+    const auto& id = _moduleInitializer->MODULE_ID;
+    if (Defaults::ENABLE_REWARDS_SYSTEM) RewardsSystem::domainRewardEarned(id.indexDomeniu(), 1);
+    auto* zobo = mascot();
+    zobo->showBonusAnimation(rewardAnimationFrame());
+    const auto sounds = rewardSounds(Defaults::REWARD_ANIMATION_ACCESS_MODE);
+    if (Defaults::WAIT_FOR_CLICK_AFTER_ZOBO_REWARD) {
+        playFlowSound(sounds, {});
+        listen(*_zoboStates, ZoboStates::CONTINUE_SEQUENCE, &Module::rewardContinued);
+    } else {
+        playFlowSound(sounds, [this] { bonusAnimationFinished(); });
+    }
 }
 
 void Module::nextExercise() {
