@@ -347,6 +347,26 @@ TEST_F(AlarmClockTest, WithoutItsSoundFilesTheLevelStillPlaysAndNothingLoops) {
     EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
 }
 
+TEST_F(AlarmClockTest, ReplayAtTheEndOfALevelEnteredThroughItsIntroReturnsToTheIntro) {
+    start("mod_2_2_1::intro::Initializer");
+    settle(1000);
+    tap(400, 300);
+    settle();
+    ASSERT_EQ(loaded.back(), "mod_2_2_1::Initializer");
+    untilResumed();
+    for (int exercise = 0; exercise < 5; ++exercise) {
+        dragWholeHours(level().exercise().ora);
+        pressVerify();
+        if (exercise < 4) untilResumed();
+    }
+    settle(20000);
+    ASSERT_TRUE(RewardsSystem::getGameCompleted(2, 2));
+    // The mascot's replay choice, left of it.
+    tap(217, 316);
+    settle(3000);
+    EXPECT_EQ(loaded.back(), "mod_2_2_1::intro::Initializer");
+}
+
 TEST_F(AlarmClockTest, VerifyBeforeTheHandIsGrabbedIsRefused) {
     start("mod_2_2_3::Initializer");
     untilResumed();
