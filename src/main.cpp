@@ -4,6 +4,7 @@
 #include "application/StartUpModuleLoader.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
+#include "reusables/ZoboLegs/FloatingTools/CompanionClasses.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
 #include "runtime/Runtime.hpp"
@@ -35,6 +36,7 @@ int runGame(runtime::App& app) {
     // The wrapper's exit ends the event loop, so everything it launched is stopped on the way out.
     wrapper.setExitHandler([&app] { app.requestExit(0); });
     zobolegs::registerProgressEngines();
+    zobolegs::registerCompanions();
     const int exitCode = app.run([&](runtime::App& shell) {
         specialized::registerGameClasses();
         Defaults::initialize();

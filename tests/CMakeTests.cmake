@@ -41,6 +41,10 @@ if(TARGET tikolo)
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/data_folder_test.sh $<TARGET_FILE:tikolo>
               ${TIKOLO_DATA_DIR} ${CMAKE_CURRENT_BINARY_DIR}/program_finds_data)
     set_tests_properties(program_finds_data_under_any_name PROPERTIES TIMEOUT 200)
+    add_test(NAME main_road_played_headless
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/alarm_clock_test.sh $<TARGET_FILE:tikolo>
+              ${CMAKE_CURRENT_BINARY_DIR}/main_road_played_headless)
+    set_tests_properties(main_road_played_headless PROPERTIES TIMEOUT 300)
   endif()
   # Random taps, drags and keys over every screen; the sanitizer build runs it with its checks on.
   find_package(Python3 COMPONENTS Interpreter)

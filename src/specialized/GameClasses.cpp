@@ -2,15 +2,33 @@
 
 #include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
 #include "specialized/mod_0_0_0/Initializer.hpp"
+#include "specialized/mod_2_2_1/Initializer.hpp"
+#include "specialized/mod_2_2_1/intro/Initializer.hpp"
+#include "specialized/mod_2_2_2/Initializer.hpp"
+#include "specialized/mod_2_2_2/intro/Initializer.hpp"
+#include "specialized/mod_2_2_3/Initializer.hpp"
+#include "specialized/mod_2_2_3/intro/Initializer.hpp"
 #include "specialized/title/Initializer.hpp"
 
 namespace specialized {
 
+namespace {
+
+template <class Settings, class Code> void registerPair() {
+    zobolegs::registerModule<Settings, Code>(Settings::CLASS_NAME, Code::CLASS_NAME);
+}
+
+} // namespace
+
 void registerGameClasses() {
-    zobolegs::registerModule<title::Initializer, title::ModuleCode>(title::Initializer::CLASS_NAME,
-                                                                    title::ModuleCode::CLASS_NAME);
-    zobolegs::registerModule<mod_0_0_0::Initializer, mod_0_0_0::ModuleCode>(
-        mod_0_0_0::Initializer::CLASS_NAME, mod_0_0_0::ModuleCode::CLASS_NAME);
+    registerPair<title::Initializer, title::ModuleCode>();
+    registerPair<mod_0_0_0::Initializer, mod_0_0_0::ModuleCode>();
+    registerPair<mod_2_2_1::intro::Initializer, mod_2_2_1::intro::ModuleCode>();
+    registerPair<mod_2_2_2::intro::Initializer, mod_2_2_2::intro::ModuleCode>();
+    registerPair<mod_2_2_3::intro::Initializer, mod_2_2_3::intro::ModuleCode>();
+    registerPair<mod_2_2_1::Initializer, mod_2_2_1::ModuleCode>();
+    registerPair<mod_2_2_2::Initializer, mod_2_2_2::ModuleCode>();
+    registerPair<mod_2_2_3::Initializer, mod_2_2_3::ModuleCode>();
 }
 
 } // namespace specialized

@@ -695,7 +695,8 @@ def intro_manifest(level):
     for k, (under, over, cap) in enumerate(story, 1):
         kids = [{"symbol": "BodyStill"}] + [{"symbol": u} for u in under] + over + HUB
         if cap:
-            kids.append({"symbol": f"cap_{cap}", "y": R + 92})
+            # Above the bells: below the clock the caption would run into the menu bar's slots.
+            kids.append({"symbol": f"cap_{cap}", "y": -R - 76})
         if k == 18:
             kids.append({"symbol": "verifyButton", "x": R + 40, "y": R + 10})
         symbols[f"Page{k}"] = {"children": kids}

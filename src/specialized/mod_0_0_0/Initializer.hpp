@@ -2,6 +2,14 @@
 
 #include "reusables/ZoboLegs/Modules/ModuleInitializer.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/SectionModule.hpp"
+#include "runtime/services/NativeApp.hpp"
+
+#include <memory>
+#include <string>
+
+namespace zobolegs {
+class AudioObject;
+}
 
 namespace mod_0_0_0 {
 
@@ -12,22 +20,44 @@ public:
     Initializer();
 };
 
-// The main menu: its help and about buttons open the general help and about screens, its exit button
-// the exit screen of the target.
+// The main menu: nine activity buttons and the song button, the about and exit slots, a live clock of
+// the local time with its ticking, the day or night scenery and the score as sun rays or stars.
 class ModuleCode : public zobolegs::MainModule {
 public:
     static inline const std::string CLASS_NAME = "mod_0_0_0::ModuleCode";
+    static inline const std::string TICKING_SOUND = "d2_zc.mp3";
+    static inline const std::string CLOCK_CHANNEL = "ceasAudioChannel";
+
     ModuleCode(std::shared_ptr<zobolegs::ModuleInitializer> settings,
                std::shared_ptr<zobolegs::WindowMenu> menu);
 
     zobolegs::InitializerClass generalHelpModuleInitializer() const override;
     zobolegs::InitializerClass aboutModuleInitializer() const override;
-    void unload() override { _unload(); }
+    void unload() override;
     void activityPaused(runtime::Event&) override {}
     void activityResumed(runtime::Event&) override {}
 
+    // The settings class an activity button opens; empty for a name that is no activity button.
+    static std::string activityOf(const std::string& buttonName);
+
+    const std::shared_ptr<zobolegs::AudioObject>& soundCeas() const { return _soundCeas; }
+
+    // Handlers no control of this build is bound to.
+    void openFacebookWindow();
+    void openWallpapersWindow();
+    void openBoardsModule();
+
 private:
+    void graphicsAddedToStage();
+    void UILoaded();
+    void updateCeas();
+    void applyScenery(const runtime::LocalDateTime& now);
+    void openGameModule(runtime::Event& event);
+    void openZoboSong();
     void loadExitModule();
+    void tickAgain();
+
+    std::shared_ptr<zobolegs::AudioObject> _soundCeas;
 };
 
 } // namespace mod_0_0_0

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zobolegs {
@@ -20,6 +21,16 @@ public:
     virtual void stopPatienceTimer() = 0;
     // The frame the mascot's clip stands on.
     virtual int stateFrame() const = 0;
+
+    // The answer flow's states and the end of a game; a mascot that shows none of them may leave
+    // these as they are. An unset sound means the state's own.
+    virtual void showRightAnswerState(const std::optional<std::string>& /*sound*/ = std::nullopt) {}
+    virtual void showWrongAnswerState(const std::optional<std::string>& /*sound*/ = std::nullopt) {}
+    virtual void showTimeExpiredState(const std::optional<std::string>& /*sound*/ = std::nullopt) {}
+    virtual void showOptions(bool /*showNextLevelButton*/, bool /*replayGameFromTheStart*/,
+                             bool /*chooseAnotherGameFromMarket*/ = false) {}
+    virtual void sendZoboToFront() {}
+    virtual void showBonusAnimation(int /*frame*/) {}
 };
 
 // What the module base asks of the hourglass.
@@ -28,6 +39,20 @@ public:
     virtual ~IHourglass() = default;
     virtual void startTimer() = 0;
     virtual void stopTimer() = 0;
+    // Back to the first frame; the timer and the expired flag stay as they are.
+    virtual void resetTime() {}
+    // The time ran out in this exercise (a reset time clears it).
+    virtual bool timeExpired() const { return false; }
+};
+
+// What the module base asks of the lives companion.
+class ILives {
+public:
+    virtual ~ILives() = default;
+    virtual int lives() const = 0;
+    // Counts one mistake; true when it cost a life.
+    virtual bool wrongAnswer() = 0;
+    virtual void resetLives() = 0;
 };
 
 // The makers of the companion overlays, by kind. The module base builds each companion of its list

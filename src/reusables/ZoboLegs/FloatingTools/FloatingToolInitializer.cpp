@@ -40,6 +40,21 @@ void LivesInitializer::setMistakesPerLife(int mistakes) {
     mistakesPerLife_ = mistakes;
 }
 
+void LivesInitializer::setName(const std::string& clipName) {
+    if (filename().has_value()) throw runtime::Error(NAME_AND_FILENAME_ERROR);
+    storeName(clipName);
+}
+
+void LivesInitializer::setFilename(const std::string& file) {
+    if (name().has_value() || file.empty()) throw runtime::Error(NAME_AND_FILENAME_ERROR);
+    storeFilename(file, true);
+}
+
+void TimeLimitInitializer::setFilename(const std::string& file) {
+    if (name().has_value() || file.empty()) throw runtime::Error(NAME_AND_FILENAME_ERROR);
+    storeFilename(file, true);
+}
+
 void TimeLimitInitializer::setDuration(double seconds) {
     duration_ = seconds;
     if (seconds > 0) show = true;

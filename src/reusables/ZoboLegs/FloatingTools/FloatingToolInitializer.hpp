@@ -38,7 +38,7 @@ public:
     // Unset until first given.
     const std::optional<std::string>& name() const { return name_; }
     // A non-empty name is adopted and drops the file; the empty text changes nothing.
-    void setName(const std::string& clipName);
+    virtual void setName(const std::string& clipName);
 
     const std::optional<std::string>& filename() const { return filename_; }
     // Only once, only before any name, never empty (else the name-and-file error).
@@ -57,6 +57,8 @@ public:
 protected:
     // For records whose file setter follows rules of their own.
     void storeFilename(const std::string& file, bool dropName);
+    // Stores the name alone (the file and `show` stay as they are).
+    void storeName(const std::string& clipName) { name_ = clipName; }
 
 private:
     std::optional<std::string> name_;
@@ -76,8 +78,11 @@ public:
     void setLivesNumber(int lives);
     int mistakesPerLife() const { return mistakesPerLife_; }
     void setMistakesPerLife(int mistakes);
-    // Stores the file and drops the name; `show` stays as it is.
-    void setFilename(const std::string& file) override { storeFilename(file, true); }
+    // Only while no file is given: stores the name, keeping the file and `show` as they are.
+    void setName(const std::string& clipName) override;
+    // Only while no name is given and never empty: stores the file and empties the name; `show` stays
+    // as it is. With the default file in place neither a name nor another file can be given.
+    void setFilename(const std::string& file) override;
 
 private:
     int livesNumber_ = 0;
@@ -92,8 +97,9 @@ public:
     // Unset means the rotating default list.
     std::optional<std::vector<std::string>> timeExpiredSoundsList;
     bool showZoboOptionsOnTimeExpired = false;
-    // Stores the file; `show` stays as it is.
-    void setFilename(const std::string& file) override { storeFilename(file, false); }
+    // Only while no name is given and never empty: stores the file and empties the name; `show`
+    // stays as it is.
+    void setFilename(const std::string& file) override;
 
 private:
     double duration_ = 0;

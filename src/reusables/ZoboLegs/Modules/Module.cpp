@@ -140,9 +140,25 @@ void Module::loadNextFloatingTool() {
         floatingToolBuilt(kind, nullptr);
         return;
     }
-    (*maker)(settings, [this, kind](FloatingTool& tool) {
+    auto tool = (*maker)(settings, [this, kind](FloatingTool& tool) {
         floatingToolBuilt(kind, std::static_pointer_cast<FloatingTool>(tool.shared_from_this()));
     });
+    // A companion that loads its file is the module's while it loads, too.
+    if (auto& slot = companionSlot(kind); !slot && !unloaded()) slot = std::move(tool);
+}
+
+std::shared_ptr<FloatingTool>& Module::companionSlot(FloatingToolKind kind) {
+    switch (kind) {
+    case FloatingToolKind::ZoboStates:
+        return _zoboStates;
+    case FloatingToolKind::GameLives:
+        return _livesSystem;
+    case FloatingToolKind::Hourglass:
+        return _timeSystem;
+    case FloatingToolKind::RewardsSystem:
+        break;
+    }
+    return _rewardsSystem;
 }
 
 void Module::floatingToolBuilt(FloatingToolKind kind, const std::shared_ptr<FloatingTool>& tool) {
@@ -222,6 +238,7 @@ void Module::UILoaded() {
     }
     _currentExercise = 1;
     addMenuButtonsListeners();
+    if (_timeSystem) listen(*_timeSystem, ModuleEvent::TIME_EXPIRED, &Module::timeExpired);
     if (auto* drags = settings.draggableObjectsList())
         for (const auto& drag : *drags)
             addDraggableObject(drag);

@@ -5,6 +5,7 @@
 #include "reusables/ZoboLegs/Defaults/ModuleSounds.hpp"
 #include "reusables/ZoboLegs/DraggableObjects/DraggableObject.hpp"
 #include "reusables/ZoboLegs/FloatingTools/Companions.hpp"
+#include "reusables/ZoboLegs/Modules/ExerciseFlowState.hpp"
 #include "reusables/ZoboLegs/Modules/IModule.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleEvent.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleInitializer.hpp"
@@ -12,6 +13,7 @@
 #include "runtime/core/EventDispatcher.hpp"
 #include "runtime/time/Scheduler.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@ class GamepadInputInitializer;
 class HelpWindow;
 class ModuleSequence;
 class ModuleTask;
+class AudioObject;
 class WindowMenu;
 
 // The base of every module's logic class. Built by the loader with the module's settings and the menu
@@ -96,6 +99,10 @@ public:
     const std::shared_ptr<HelpWindow>& helpWindow() const { return _helpWindow; }
     int currentExercise() const { return _currentExercise; }
 
+    // The mascot's end options, with the next-level choice when `showNextButton` holds (on the last
+    // level of a game in the exit mode instead when that is on).
+    void showZoboOptions(bool showNextButton);
+
 protected:
     // Makes the spoken task from these sounds when there is none yet.
     void createModuleTask(const std::vector<std::string>& soundNames);
@@ -114,8 +121,28 @@ protected:
     virtual std::shared_ptr<runtime::DisplayObjectContainer> getPrintMC();
     void setHelpVars(std::vector<std::string> textValues, std::vector<std::string> soundFiles);
     virtual void openHelpWindow();
-    // The verify button; the verification flow of a module kind or game takes it over.
-    virtual void verifyAnswer() {}
+    // The verify button: starts the verification sequence.
+    virtual void verifyAnswer();
+
+    // --- The answer flow (a game judges, the base speaks and moves on) ---
+    // Whether the input can be judged now; asked at every start of a verification and at a time-out.
+    virtual bool inputIsValid() { return true; }
+    // Whether verification target `index` is right; a module with targets must answer it.
+    virtual bool answerIsCorrect(int index);
+    // Unset sounds: the next praise of the rotation; unset retry sound: the module's try-again sound.
+    void rightAnswer(std::optional<std::vector<std::string>> soundsNamesList = std::nullopt,
+                     bool exerciseIsComplete = true, bool playRetrySound = false,
+                     std::optional<std::string> retrySoundFilename = std::nullopt);
+    void wrongAnswer(std::optional<std::vector<std::string>> soundsNamesList = std::nullopt,
+                     bool looseLife = true, bool playRetrySound = true,
+                     std::optional<std::string> retrySoundFilename = std::nullopt);
+    // The game shows the right answer and then calls answerShown.
+    virtual void showAnswer();
+    // The answer is on screen: after the display time the flow decides how the game goes on.
+    void answerShown();
+    // A right answer completed the exercise: the next exercise, or the end of the game.
+    virtual void exerciseCompleted();
+    void clearVerificationStates();
     void loadModule(const InitializerClass& settingsClass);
     // Releases everything the module made, in its fixed order; overrides call the base.
     virtual void _unload();
@@ -143,6 +170,7 @@ private:
     void initWindow(runtime::Event& event);
     void loadNextFloatingTool();
     void floatingToolBuilt(FloatingToolKind kind, const std::shared_ptr<FloatingTool>& tool);
+    std::shared_ptr<FloatingTool>& companionSlot(FloatingToolKind kind);
     void addGameButtons();
     void gameButtonTriggerLoaded(runtime::Event& event);
     void UILoaded();
@@ -167,6 +195,44 @@ private:
     IHourglass* hourglass() const;
     void removeAllDraggableObjects();
 
+    // The answer flow, in the order it runs.
+    std::shared_ptr<AudioObject> playFlowSound(std::vector<std::string> names, std::function<void()> then);
+    std::string moduleSound(const std::string& entryName) const;
+    std::vector<std::string> moduleSoundList(const std::string& entryName) const;
+    ILives* livesCompanion() const;
+    bool timeHasExpired() const;
+    bool hasNextLevel() const;
+    bool exercisesRemain(bool afterThisEnding) const;
+    bool allLivesLost() const;
+    void startVerificationSequence();
+    void judgeNextTarget();
+    void rightAnswerNotificationFinished();
+    void continueAfterRightAnswer();
+    void wrongAnswerNotificationFinished();
+    void livesStatusNotificationFinished();
+    void wrongAnswerSequenceFinished();
+    void startSoundBeforeAnswer();
+    void stopTalkingAndShowAnswer();
+    void answerDisplayTimeFinished();
+    void timeExpired(runtime::Event&);
+    void timeExpiredNotificationFinished();
+    void nextExercise();
+    void continueZoboOptions(bool showNextButton);
+    void continueRightAnswerSequence();
+    bool rewardZoboAnimationIsDeserved(const std::string& mode) const;
+    int rewardAnimationFrame() const;
+    std::vector<std::string> rewardSounds(const std::string& mode);
+    void showZoboRewardAnimation();
+    void bonusAnimationFinished();
+    void rewardContinued(runtime::Event&);
+    void freeze_graphics();
+    void addZoboOptionsListeners();
+    void removeZoboOptionsListeners();
+    void replayLevelOrModule(runtime::Event&);
+    void loadHomeModule(runtime::Event&);
+    void loadNextLevel(runtime::Event&);
+    void zoboAskedToExit(runtime::Event&);
+
     std::shared_ptr<runtime::DisplayObjectContainer> _moduleParent;
     bool _inputLocked = false;
     bool _menuButtonsListenersAdded = false;
@@ -179,6 +245,7 @@ private:
     runtime::TaskId _pauseTimer = 0;
 
     bool _replayOptionMode = false;
+    ExerciseFlowState flow_;
     std::shared_ptr<ModuleSequence> _moduleSequence;
     std::shared_ptr<ClipPrint> print_;
     // Buttons made at run time that still wait for their hover trigger.

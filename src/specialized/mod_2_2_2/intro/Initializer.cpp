@@ -1,0 +1,34 @@
+#include "specialized/mod_2_2_2/intro/Initializer.hpp"
+
+#include "reusables/ZoboLegs/Modules/ModuleTypes.hpp"
+#include "runtime/display/MovieClip.hpp"
+
+namespace mod_2_2_2::intro {
+
+Initializer::Initializer() {
+    MODULE_ID.set(2, 2, 0);
+    MODULE_TYPE = zobolegs::ModuleTypes::GAME_INTRO;
+    MODULE_CLASS = zobolegs::ClassRef(ModuleCode::CLASS_NAME);
+    NEXT_MODULE_INITIALIZER_CLASS = zobolegs::InitializerClass("mod_2_2_2::Initializer");
+    GAME_GRAPHICS_FILENAME = "mod_2_2_1/mod_2_2_2_intro.anim";
+    ZOBO_MC.location = runtime::Point{120, 350};
+    addTaskSound("d2_22_demo.mp3");
+}
+
+ModuleCode::ModuleCode(std::shared_ptr<zobolegs::ModuleInitializer> settings,
+                       std::shared_ptr<zobolegs::WindowMenu> menu)
+    : AnimationModule(std::move(settings), std::move(menu)) {
+    _hideZobo = false;
+    addEventListener(zobolegs::ModuleEvent::MODULE_UI_LOADED, this, &ModuleCode::uiLoaded);
+    addEventListener(zobolegs::ModuleEvent::MODULE_TASK_AUDIO_SEQUENCE_COMPLETE, this, &ModuleCode::endTask);
+}
+
+void ModuleCode::uiLoaded() {
+    if (_graphics) _graphics->gotoAndStop(1);
+}
+
+void ModuleCode::endTask() {
+    loadNextModule();
+}
+
+} // namespace mod_2_2_2::intro

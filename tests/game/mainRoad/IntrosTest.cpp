@@ -1,0 +1,95 @@
+#include "game/mainRoad/MainRoadScene.hpp"
+
+#include "specialized/mod_2_2_1/intro/Initializer.hpp"
+#include "specialized/mod_2_2_3/intro/Initializer.hpp"
+
+#include <gmock/gmock.h>
+
+using namespace zobolegs;
+using ::testing::ElementsAre;
+
+namespace {
+
+class IntrosTest : public MainRoadScene {
+protected:
+    bool handedOverTo(const std::string& level) { return !loaded.empty() && loaded.back() == level; }
+};
+
+TEST_F(IntrosTest, LevelOneStepsItsClockOnceAtEachOfTheFourMomentsOfItsNarrationThenHandsOver) {
+    start(mod_2_2_1::intro::Initializer::CLASS_NAME);
+    auto& intro = moduleAs<mod_2_2_1::intro::ModuleCode>();
+    const auto clock = clip("ceas");
+    const int first = clock->currentFrame();
+    EXPECT_EQ(module().graphics()->currentFrame(), 1);
+    const double begun = run_.clock().nowMs();
+    std::vector<int> stepsSeen;
+    // Sampled every 100 ms up to just past each moment.
+    for (const double moment : mod_2_2_1::intro::ModuleCode::arrPuncte) {
+        while (run_.clock().nowMs() - begun < moment - 200)
+            settle();
+        stepsSeen.push_back(intro.steps());
+        settle(400);
+        stepsSeen.push_back(intro.steps());
+    }
+    EXPECT_THAT(stepsSeen, ElementsAre(0, 1, 1, 2, 2, 3, 3, 4));
+    EXPECT_EQ(clock->currentFrame(), first + 4);
+    EXPECT_EQ(module().graphics()->currentFrame(), 1) << "the picture itself stays";
+    // The narration lasts past the last moment; at its end the level follows at once.
+    ASSERT_TRUE(module().moduleTask()->isPlaying());
+    run_.advance(20000);
+    EXPECT_TRUE(handedOverTo("mod_2_2_1::Initializer"));
+}
+
+TEST_F(IntrosTest, ATapBeforeTheFirstMomentSkipsToTheLevelWithTheClockUnmoved) {
+    start(mod_2_2_1::intro::Initializer::CLASS_NAME);
+    auto& intro = moduleAs<mod_2_2_1::intro::ModuleCode>();
+    settle(2000);
+    tap(500, 300);
+    EXPECT_EQ(intro.steps(), 0) << "the hand-over is asked; the intro lives to the end of the turn";
+    settle();
+    EXPECT_TRUE(handedOverTo("mod_2_2_1::Initializer"));
+}
+
+TEST_F(IntrosTest, LevelThreeShowsPageKWhileNarrationKSpeaksAndHandsOverOnlyAfterTheLast) {
+    start(mod_2_2_3::intro::Initializer::CLASS_NAME);
+    auto& intro = moduleAs<mod_2_2_3::intro::ModuleCode>();
+    std::vector<int> pages{1};
+    while (!handedOverTo("mod_2_2_3::Initializer") && run_.clock().nowMs() < 600000) {
+        settle();
+        if (!loader->moduleEngine() || &*loader->moduleEngine() != &intro) break;
+        if (intro.page() != pages.back()) {
+            pages.push_back(intro.page());
+            EXPECT_EQ(module().graphics()->currentFrame(), intro.page());
+            EXPECT_THAT(module().moduleTask()->soundsList(),
+                        ElementsAre(mod_2_2_3::intro::ModuleCode::narration(intro.page())));
+        }
+    }
+    EXPECT_EQ(pages.size(), 18u);
+    EXPECT_EQ(pages.back(), 18);
+    EXPECT_TRUE(handedOverTo("mod_2_2_3::Initializer"));
+}
+
+TEST_F(IntrosTest, LevelThreeSkipsFromAnyPageAndPassesThroughMissingNarrations) {
+    start(mod_2_2_3::intro::Initializer::CLASS_NAME);
+    auto& intro = moduleAs<mod_2_2_3::intro::ModuleCode>();
+    while (intro.page() < 3)
+        settle();
+    settle(500);
+    EXPECT_EQ(module().graphics()->currentFrame(), 3);
+    tap(500, 300);
+    settle();
+    EXPECT_TRUE(handedOverTo("mod_2_2_3::Initializer"));
+}
+
+TEST_F(IntrosTest, MissingNarrationFilesLeadStraightThroughTheStoryToTheLevel) {
+    std::vector<std::string> missing;
+    for (int page = 1; page <= 18; ++page)
+        missing.push_back(mod_2_2_3::intro::ModuleCode::narration(page));
+    makeData(missing);
+    start(mod_2_2_3::intro::Initializer::CLASS_NAME);
+    settle(3000);
+    EXPECT_TRUE(handedOverTo("mod_2_2_3::Initializer"));
+    EXPECT_EQ(run_.errors().size(), 0u);
+}
+
+} // namespace
