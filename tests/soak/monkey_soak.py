@@ -3,7 +3,9 @@
 steps over minutes of virtual time, run by the real program headless. It passes when every run ends
 with status 0 and the trace's "exit 0", no line of the program's output tells of an error or a
 sanitizer report, and memory stays flat: the run that plays all the steps peaks no higher than one that
-quits after a quarter of them, give or take a small allowance.
+quits halfway, give or take a small allowance. The caches of the screens a run wanders through must
+be warm in both, or their filling passes for growth: when the whole run reached a screen the half did
+not, a run twice as long is compared with the whole one instead.
 
     monkey_soak.py PROGRAM OUT_FOLDER [--steps N] [--seed S] [--screens FILE]
 """
@@ -102,6 +104,15 @@ def run(program, out, name, module, text):
     return problems, usage.ru_maxrss
 
 
+def screens_seen(out, name):
+    """The screens a run loaded, from its trace."""
+    path = os.path.join(out, name + ".trace")
+    if not os.path.exists(path):
+        return set()
+    with open(path, encoding="utf-8") as trace:
+        return {line.split()[2] for line in trace if len(line.split()) > 2 and line.split()[1] == "module-loaded"}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
@@ -120,13 +131,22 @@ def main():
         rng = random.Random(f"{args.seed}/{label}")
         seed = rng.random()
         full = script(random.Random(seed), args.steps, args.steps)
-        quarter = script(random.Random(seed), args.steps, args.steps // 4)
-        problems, short_peak = run(args.program, args.out, f"{index}-quarter", module, quarter)
+        half = script(random.Random(seed), args.steps, args.steps // 2)
+        problems, short_peak = run(args.program, args.out, f"{index}-half", module, half)
         more, long_peak = run(args.program, args.out, f"{index}-full", module, full)
         problems += more
+        short_steps, long_steps = args.steps // 2, args.steps
+        if not screens_seen(args.out, f"{index}-full") <= screens_seen(args.out, f"{index}-half"):
+            # The longer run reached screens the shorter did not, whose caches it filled: compare it
+            # with a run twice as long instead, which has been there too.
+            twice = script(random.Random(seed), 2 * args.steps, 2 * args.steps)
+            more, twice_peak = run(args.program, args.out, f"{index}-twice", module, twice)
+            problems += more
+            short_peak, long_peak = long_peak, twice_peak
+            short_steps, long_steps = args.steps, 2 * args.steps
         if long_peak > short_peak + ALLOWED_GROWTH_KIB:
-            problems.append(f"memory grows: {short_peak} KiB after {args.steps // 4} steps, "
-                            f"{long_peak} KiB after {args.steps}")
+            problems.append(f"memory grows: {short_peak} KiB after {short_steps} steps, "
+                            f"{long_peak} KiB after {long_steps}")
         print(f"{label}: {args.steps} steps, peak {short_peak} / {long_peak} KiB"
               + ("" if not problems else ": FAILED"))
         failures += [f"{label}: {p}" for p in problems]
