@@ -137,3 +137,19 @@ TEST_F(MenuBarTest, ThePrintSlotReportsThePressAndPrintsOnlyWhenTheModuleLetsIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MenuBarSymbolTest, ASymbolIsBoundByWidthOnlyWhenWiderThanTheWholeSlot) {
+    struct Case {
+        double w, h, width, height;
+    };
+    // A slot 100 wide and 60 high.
+    for (const auto& c : std::vector<Case>{{120, 40, 60, 20}, {80, 80, 36, 36}, {90, 30, 108, 36}}) {
+        const auto size = WindowMenu::symbolSize(c.w, c.h, 100, 60);
+        EXPECT_DOUBLE_EQ(size.x, c.width) << c.w << " x " << c.h;
+        EXPECT_DOUBLE_EQ(size.y, c.height) << c.w << " x " << c.h;
+    }
+}
+
+} // namespace

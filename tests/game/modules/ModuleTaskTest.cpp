@@ -12,8 +12,14 @@ namespace {
 
 class ModuleTaskTest : public ModuleScene {
 protected:
+    // A task's owner unloads it before letting it go.
+    ~ModuleTaskTest() override {
+        for (const auto& made : tasks)
+            made->unload();
+    }
     std::shared_ptr<ModuleTask> task(std::vector<std::string> sounds, bool interruption = true) {
         auto made = std::make_shared<ModuleTask>(std::move(sounds), nullptr, &run_.stage(), interruption);
+        tasks.push_back(made);
         using E = ModuleTaskEvent;
         for (const auto* type : {&E::MODULE_TASK_SOUND_STARTED, &E::MODULE_TASK_SOUND_COMPLETE,
                                  &E::MODULE_TASK_AUDIO_SEQUENCE_COMPLETE, &E::MODULE_TASK_INTERRUPTED,
@@ -27,6 +33,7 @@ protected:
         return made;
     }
     std::vector<std::string> log;
+    std::vector<std::shared_ptr<ModuleTask>> tasks;
 };
 
 TEST_F(ModuleTaskTest, ASpokenListReportsEachSoundThenItsEnd) {

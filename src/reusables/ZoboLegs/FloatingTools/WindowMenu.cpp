@@ -161,23 +161,25 @@ void WindowMenu::updateMenuButtonsSymbols() {
     if (!anyNamed) toolConstructed();
 }
 
+runtime::Point WindowMenu::symbolSize(double w, double h, double slotWidth, double slotHeight) {
+    if (w > slotWidth && w > 0) {
+        const double width = slotWidth - slotWidth * (1 - SYMBOL_TO_BUTTON_RATIO);
+        return {width, h * (width / w)};
+    }
+    if (h <= 0) return {w, h};
+    const double height = slotHeight - slotHeight * (1 - SYMBOL_TO_BUTTON_RATIO);
+    return {w * (height / h), height};
+}
+
 void WindowMenu::addSymbol(int slot, const std::string& symbolClass) {
     auto symbol = getLibraryClass(symbolClass).instantiate();
     const auto slotClipNow = slotClip(slot);
     const auto states = childClip(*slotClipNow, "states");
-    const double w = symbol->width();
-    const double h = symbol->height();
     const double slotWidth = states ? states->width() : slotClipNow->width();
     const double slotHeight = states ? states->height() : slotClipNow->height();
-    if (w > slotWidth && w > 0) {
-        const double newWidth = slotWidth - slotWidth * (1 - SYMBOL_TO_BUTTON_RATIO);
-        symbol->setWidth(newWidth);
-        symbol->setHeight(h * (newWidth / w));
-    } else if (h > 0) {
-        const double newHeight = slotHeight - slotHeight * (1 - SYMBOL_TO_BUTTON_RATIO);
-        symbol->setHeight(newHeight);
-        symbol->setWidth(w * (newHeight / h));
-    }
+    const auto size = symbolSize(symbol->width(), symbol->height(), slotWidth, slotHeight);
+    symbol->setWidth(size.x);
+    symbol->setHeight(size.y);
     symbol->setName(SYMBOL_NAME);
     // The bar is always on the stage, so the symbol arrives while it is added.
     slotClipNow->addChild(symbol);

@@ -42,6 +42,10 @@ public:
                                 showMenuBarAtCreation);
     }
 
+    // A symbol of size (w, h) in a slot whose states clip is (slotWidth, slotHeight): wider than the whole
+    // slot, it takes 0.6 of the slot's width; otherwise 0.6 of its height (and may then be wider).
+    static runtime::Point symbolSize(double w, double h, double slotWidth, double slotHeight);
+
     void setMenuButtons(MenuList menuButtons, bool showVolume, bool showMenuBar = true);
     // Each listed slot enabled as its enabledAtStart says (an empty slot stays disabled), locked, its
     // look refreshed.
