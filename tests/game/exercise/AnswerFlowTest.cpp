@@ -53,6 +53,13 @@ TEST_F(AnswerFlowTest, TheFirstDefaultPraiseIsTheSecondEntryAndAGameOwnPraiseMov
     EXPECT_THAT(flowSounds(), ElementsAre("common/acasa.mp3", "common/corect_2.mp3"));
     EXPECT_THAT(soundsOn(ZoboStates::STATE_CHANNEL), ElementsAre("rightSound.mp3", "rightSound.mp3"));
     EXPECT_EQ(mascotFrame(), ZoboStates::ZOBO_WAITING_FRAME);
+
+    // An empty praise of the game's own plays nothing and the sequence still goes on.
+    recorder.clear();
+    quiz.rightAnswer(std::vector<std::string>{}, false);
+    settle(100);
+    EXPECT_EQ(moduleEvents().back(), "rightAnswerNotificationFinished");
+    EXPECT_FALSE(quiz.paused());
 }
 
 // --- Right answer ---

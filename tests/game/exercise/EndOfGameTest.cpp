@@ -136,4 +136,22 @@ TEST_F(EndOptionsTest, TheMascotRewardOfALastLevelSpeaksAPrefixAndTheFrameEntryT
     }
 }
 
+TEST_F(EndOptionsTest, TheGameCompleteAnimationPlaysOverTheStillUnderTheMascotBeforeTheOptions) {
+    tests::Quiz::tweak = [](tests::Quiz& s) { s.SHOW_GAME_COMPLETE_ANIMATION = true; };
+    auto& quiz = this->quiz();
+    run_.startFrames();
+    quiz.rightAnswer(std::vector<std::string>{}, true);
+    EXPECT_TRUE(recorder.only("module zoboOptions").empty());
+    settle(20000);
+    EXPECT_THAT(soundsOn("animationSoundChannel"), ElementsAre("common/rightAnswer2.mp3"));
+    EXPECT_THAT(recorder.only("module zoboOptions"), ElementsAre("module zoboOptionsListenersAdded"));
+    const auto& graphics = *quiz.graphics();
+    // From the bottom: the still, the backdrop, the animation raised over it, and the mascot on top.
+    ASSERT_EQ(graphics.numChildren(), 4);
+    EXPECT_NE(dynamic_cast<runtime::Bitmap*>(graphics.getChildAt(0)), nullptr);
+    EXPECT_EQ(graphics.getChildByName("background"), graphics.getChildAt(1));
+    EXPECT_EQ(graphics.getChildAt(3), quiz.zobo()->outerClip().get()) << "the options stay within reach";
+    EXPECT_EQ(mascotFrame(), ZoboStates::OPTIONS_PREV_FRAME);
+}
+
 } // namespace

@@ -167,6 +167,7 @@ void Module::floatingToolBuilt(FloatingToolKind kind, const std::shared_ptr<Floa
     switch (kind) {
     case FloatingToolKind::ZoboStates:
         _zoboStates = tool;
+        if (_zoboStates) listen(*_zoboStates, "backgroundAdded", &Module::zoboBackgroundAdded);
         if (auto* zobo = mascot()) {
             zobo->showWaitingState();
             if (const auto clip = _zoboStates->content()) clip->gotoAndStop(1);

@@ -26,6 +26,7 @@ class GamepadInputInitializer;
 class HelpWindow;
 class ModuleSequence;
 class ModuleTask;
+class Animation;
 class AudioObject;
 class WindowMenu;
 
@@ -219,6 +220,11 @@ private:
     void nextExercise();
     void continueZoboOptions(bool showNextButton);
     void continueRightAnswerSequence();
+    bool gameCompleteAnimationIsDeserved(const std::string& mode) const;
+    void showGameCompleteAnimation();
+    void gameCompleteAnimationAdded();
+    void gameCompleteAnimationFinished(runtime::Event&);
+    void zoboBackgroundAdded(runtime::Event&);
     bool rewardZoboAnimationIsDeserved(const std::string& mode) const;
     int rewardAnimationFrame() const;
     std::vector<std::string> rewardSounds(const std::string& mode);
@@ -246,6 +252,7 @@ private:
 
     bool _replayOptionMode = false;
     ExerciseFlowState flow_;
+    std::shared_ptr<Animation> _gameCompleteAnimation;
     std::shared_ptr<ModuleSequence> _moduleSequence;
     std::shared_ptr<ClipPrint> print_;
     // Buttons made at run time that still wait for their hover trigger.

@@ -1,6 +1,7 @@
 // The close of an exercise in the module base: the next exercise of the module's list, or the end of
 // the game (recorded as completed on a last level), the frozen screen and the mascot's end options,
 // whose choices become requests to the loader.
+#include "reusables/ZoboLegs/Animation/Animation.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/AccessMode.hpp"
 #include "reusables/ZoboLegs/FloatingTools/WindowMenu.hpp"
@@ -30,10 +31,62 @@ void Module::exerciseCompleted() {
         RewardsSystem::setGameCompleted(id.indexDomeniu(), id.indexJoc());
     }
     pauseActivity();
-    if (_moduleInitializer->SHOW_GAME_COMPLETE_ANIMATION)
-        runtime::debugLog(
-            "Module : the game-complete animation is not part of this build; the game ends without it");
+    if (_moduleInitializer->SHOW_GAME_COMPLETE_ANIMATION &&
+        gameCompleteAnimationIsDeserved(Defaults::GAME_COMPLETE_ANIMATION_ACCESS_MODE)) {
+        showGameCompleteAnimation();
+        return;
+    }
     continueRightAnswerSequence();
+}
+
+// --- The game-complete animation ---
+
+bool Module::gameCompleteAnimationIsDeserved(const std::string& mode) const {
+    const auto& id = _moduleInitializer->MODULE_ID;
+    if (mode == AccessMode::STRAIGHT) return true;
+    if (mode == AccessMode::AFTER_DOMAIN_COMPLETION)
+        return RewardsSystem::getDomainCompleted(id.indexDomeniu());
+    if (mode == AccessMode::AFTER_GAME_COMPLETION)
+        return RewardsSystem::getGameCompleted(id.indexDomeniu(), id.indexJoc());
+    return false;
+}
+
+void Module::showGameCompleteAnimation() {
+    auto record = VisualObjectInitializer::create();
+    record->setFileToLoad(Defaults::GAME_COMPLETE_ANIMATION_FILENAME);
+    record->setContainer(_graphics);
+    record->setShowVisualObjectAfterLoad(true);
+    record->setVisualObjectAddedListener([this](runtime::Event&) { gameCompleteAnimationAdded(); });
+    _gameCompleteAnimation = Animation::create(record, moduleSound("GAME_COMPLETE_ANIMATION_SOUND"));
+    // It goes with the module.
+    scope().hold(_gameCompleteAnimation, [raw = _gameCompleteAnimation.get()] { raw->unload(); });
+}
+
+void Module::gameCompleteAnimationAdded() {
+    if (unloaded() || !_gameCompleteAnimation) return;
+    // Its end can be listened for once its clip is there.
+    listen(*_gameCompleteAnimation, Animation::ANIMATION_FINISHED, &Module::gameCompleteAnimationFinished);
+    freeze_graphics();
+    const auto content = _gameCompleteAnimation->content();
+    auto* holder =
+        content ? dynamic_cast<runtime::MovieClip*>(content->getChildByName("animation")) : nullptr;
+    _gameCompleteAnimation->playAnimation(
+        "animation", rewardAnimationFrame(),
+        holder ? std::static_pointer_cast<runtime::MovieClip>(holder->shared()) : nullptr);
+}
+
+void Module::gameCompleteAnimationFinished(runtime::Event&) {
+    if (auto* zobo = mascot()) zobo->sendZoboToFront();
+    continueRightAnswerSequence();
+}
+
+void Module::zoboBackgroundAdded(runtime::Event&) {
+    if (!_gameCompleteAnimation || !_graphics) return;
+    // Above the backdrop, but under the mascot, whose options must stay within reach.
+    if (const auto holder = _gameCompleteAnimation->outerClip();
+        holder && holder->parent() == _graphics.get())
+        _graphics->raiseToTop(*holder);
+    if (auto* zobo = mascot()) zobo->sendZoboToFront();
 }
 
 void Module::continueRightAnswerSequence() {
@@ -186,7 +239,9 @@ void Module::freeze_graphics() {
     flow_.graphicsFrozen = true;
     auto* stage = _graphics->stage();
     const auto holder = _zoboStates->outerClip();
+    const auto animation = _gameCompleteAnimation ? _gameCompleteAnimation->outerClip() : nullptr;
     _zoboStates->hide();
+    if (_gameCompleteAnimation) _gameCompleteAnimation->hide();
     std::shared_ptr<runtime::Bitmap> still;
     if (stage && stage->snapshotProvider()) {
         const auto& native = runtime::Runtime::current().native();
@@ -203,11 +258,12 @@ void Module::freeze_graphics() {
         still->setHeight(stage->stageHeight());
     }
     _zoboStates->show();
+    if (_gameCompleteAnimation) _gameCompleteAnimation->show();
     if (auto* zobo = mascot()) zobo->sendZoboToFront();
     // Only the mascot stays; the game's own clips leave the screen, stopped and hidden.
     for (int i = 0; i < _graphics->numChildren();) {
         auto* child = _graphics->getChildAt(i);
-        if (holder && child == holder.get()) {
+        if ((holder && child == holder.get()) || (animation && child == animation.get())) {
             ++i;
             continue;
         }
@@ -216,7 +272,8 @@ void Module::freeze_graphics() {
         _graphics->removeChildAt(i);
     }
     if (still) {
-        _graphics->addChild(still);
+        _graphics->addChildAt(still, 0);
+        if (animation && animation->parent() == _graphics.get()) _graphics->raiseToTop(*animation);
         if (holder && holder->parent() == _graphics.get()) _graphics->raiseToTop(*holder);
     }
 }

@@ -25,7 +25,9 @@ bool Module::answerIsCorrect(int) {
 
 std::shared_ptr<AudioObject> Module::playFlowSound(std::vector<std::string> names,
                                                    std::function<void()> then) {
-    auto sound = AudioObject::create(std::move(names), true, AudioObject::DEFAULT_CHANNEL, false,
+    // An empty list has nothing to load, so it is started by hand and reports its end on a later turn.
+    const bool nothing = names.empty();
+    auto sound = AudioObject::create(std::move(names), !nothing, AudioObject::DEFAULT_CHANNEL, false,
                                      AudioObject::DEFAULT_VOLUME);
     AudioObject* raw = sound.get();
     // Unloading the module silences a flow sound that still plays.
@@ -39,6 +41,7 @@ std::shared_ptr<AudioObject> Module::playFlowSound(std::vector<std::string> name
                raw->unload();
                if (next) next();
            });
+    if (nothing) sound->play();
     return sound;
 }
 
