@@ -5,6 +5,7 @@
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
 #include "reusables/ZoboLegs/FloatingTools/CompanionClasses.hpp"
+#include "reusables/ZoboLegs/Modules/ContextMenu.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
 #include "runtime/Runtime.hpp"
@@ -50,6 +51,7 @@ int runGame(runtime::App& app) {
         hooks.initializeRewards = [&wrapper](const auto& tree, const auto& rewardable) {
             zobolegs::RewardsSystem::initialize(tree, rewardable, wrapper);
         };
+        hooks.initializeContextMenu = [] { zobolegs::ContextMenu::initialize(); };
         hooks.makeModuleLoader = [&shell, &wrapper](std::function<void()> loaderCreated) {
             return std::make_shared<zobolegs::StartUpModuleLoader>(
                 std::move(loaderCreated),
@@ -63,6 +65,7 @@ int runGame(runtime::App& app) {
         };
         shell.runtime().stage().addChild(zobolegs::Main::create(std::move(services), std::move(hooks)));
     });
+    zobolegs::ContextMenu::unload();
     // Progress holds the wrapper's file service, which ends here.
     zobolegs::RewardsSystem::unload();
     return exitCode;

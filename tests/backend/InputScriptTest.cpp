@@ -11,8 +11,8 @@ namespace {
 TEST(InputScript, ReadsEveryKindOfStep) {
     const auto steps = parseInputScript("# start\n\nwait 250\npress 10 20.5\nrelease 11 21\nmove 1 2\n"
                                         "click 400 300\n  key back\nkey a\nkey F3\ntype Ana are ceas\n"
-                                        "shot out/a.png\nquit\n");
-    ASSERT_EQ(steps.size(), 11u);
+                                        "shot out/a.png\nquit\nrclick 5 6\n");
+    ASSERT_EQ(steps.size(), 12u);
     EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Wait);
     EXPECT_EQ(steps[0].ms, 250);
     EXPECT_EQ(steps[0].line, 3);
@@ -26,6 +26,9 @@ TEST(InputScript, ReadsEveryKindOfStep) {
     EXPECT_EQ(steps[8].text, "Ana are ceas");
     EXPECT_EQ(steps[9].text, "out/a.png");
     EXPECT_EQ(steps[10].kind, ScriptStep::Kind::Quit);
+    EXPECT_EQ(steps[11].kind, ScriptStep::Kind::RightClick);
+    EXPECT_EQ(steps[11].x, 5);
+    EXPECT_EQ(steps[11].y, 6);
 }
 
 TEST(InputScript, MalformedLinesNameTheirLine) {

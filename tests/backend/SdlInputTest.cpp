@@ -16,10 +16,10 @@
 namespace runtime {
 namespace {
 
-SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = button;
     e.button.x = x, e.button.y = y;
     e.button.which = which;
     return e;
@@ -49,7 +49,8 @@ protected:
         target_->graphics().drawRect(0, 0, 100, 100);
         target_->setPosition(400, 300);
         runtime_.stage().addChild(target_);
-        for (const auto* type : {&MouseEvent::MOUSE_DOWN, &MouseEvent::MOUSE_UP, &MouseEvent::CLICK}) {
+        for (const auto* type : {&MouseEvent::MOUSE_DOWN, &MouseEvent::MOUSE_UP, &MouseEvent::CLICK,
+                                 &MouseEvent::RIGHT_MOUSE_DOWN}) {
             target_->addEventListener(*type, [this](Event& e) {
                 const auto& m = *e.as<MouseEvent>();
                 heard_.push_back(e.type() + " " + std::to_string(int(m.stageX)) + "," +
@@ -78,6 +79,14 @@ TEST_F(SdlInputTest, WindowPixelsMapToTheStageOnEachAxis) {
     heard_.clear();
     input_.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 499, 385));
     EXPECT_TRUE(heard_.empty());
+}
+
+TEST_F(SdlInputTest, TheRightButtonOnlySendsItsOwnPressAndOtherButtonsNothing) {
+    input_.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 562, 385, 0, SDL_BUTTON_RIGHT));
+    input_.handle(mouseButton(SDL_MOUSEBUTTONUP, 562, 385, 0, SDL_BUTTON_RIGHT));
+    input_.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 562, 385, 0, SDL_BUTTON_MIDDLE));
+    input_.handle(mouseButton(SDL_MOUSEBUTTONUP, 562, 385, 0, SDL_BUTTON_MIDDLE));
+    EXPECT_EQ(heard_, (std::vector<std::string>{"rightMouseDown 449,330"}));
 }
 
 TEST_F(SdlInputTest, TouchUsesFingersAndIgnoresTheMouseMadeFromThem) {

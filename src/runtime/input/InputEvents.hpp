@@ -21,6 +21,8 @@ public:
     static inline const std::string ROLL_OVER = "rollOver";
     static inline const std::string ROLL_OUT = "rollOut";
     static inline const std::string RELEASE_OUTSIDE = "releaseOutside";
+    // A press of the secondary (right) button: where a desktop program opens its context menu.
+    static inline const std::string RIGHT_MOUSE_DOWN = "rightMouseDown";
 
     MouseEvent(std::string type, bool bubbles = true) : Event(std::move(type), bubbles) {}
 

@@ -143,6 +143,13 @@ void InputRouter::pointerUp(double x, double y) {
         send(*pressed, MouseEvent::RELEASE_OUTSIDE);
 }
 
+void InputRouter::secondaryDown(double x, double y) {
+    moveTo({x, y});
+    DisplayObject* target = targetAt(pointer_);
+    const auto keep = target->shared();
+    send(*target, MouseEvent::RIGHT_MOUSE_DOWN);
+}
+
 void InputRouter::pointerLeave() {
     pointerInside_ = false;
     updateOver(nullptr);

@@ -28,6 +28,7 @@ struct KeyModifiers {
 //
 // - "mouseDown" / "mouseUp" on the target; "click" after an up on the object the down was on;
 //   "releaseOutside" on the pressed object when the up happens elsewhere.
+// - "rightMouseDown" on the target of a secondary-button press; it neither presses nor focuses.
 // - "mouseOut" / "mouseOver" when the target changes; "rollOut" / "rollOver" (not bubbling) on
 //   each object that the pointer leaves or enters together with its ancestors.
 // - "mouseMove" on the target at each move.
@@ -44,6 +45,8 @@ public:
     void pointerMove(double x, double y);
     void pointerDown(double x, double y);
     void pointerUp(double x, double y);
+    // A press of the secondary (right) button.
+    void secondaryDown(double x, double y);
     // The pointer left the window: the object under it gets its out notices.
     void pointerLeave();
 

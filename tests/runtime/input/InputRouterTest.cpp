@@ -70,6 +70,21 @@ TEST_F(Input, ClickNeedsDownAndUpOnTheSameObjectElseReleaseOutside) {
     EXPECT_EQ(take(), (std::vector<std::string>{"btn:mouseUp"}));
 }
 
+TEST_F(Input, ARightPressReachesItsTargetAndTheStageWithoutPressingAnything) {
+    auto btn = square("btn", 100, 100);
+    stage.addChild(btn);
+    stage.setName("stage");
+    for (auto* o : {static_cast<DisplayObject*>(btn.get()), static_cast<DisplayObject*>(&stage)})
+        record(*o, {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
+                    MouseEvent::RIGHT_MOUSE_DOWN});
+    input.secondaryDown(150, 150);
+    input.pointerUp(150, 150);
+    EXPECT_EQ(take(), (std::vector<std::string>{"btn:rightMouseDown", "stage:rightMouseDown>btn",
+                                                "btn:mouseUp", "stage:mouseUp>btn"}))
+        << "no click follows a right press";
+    EXPECT_FALSE(input.pointerIsDown());
+}
+
 TEST_F(Input, OverOutAndRollNoticesFollowThePointerThroughNesting) {
     auto panel = square("panel", 0, 0, 400);
     auto a = square("a", 10, 10);

@@ -3,8 +3,10 @@
 #include "reusables/ZoboLegs/Defaults/DefaultInitializerModules.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
+#include "reusables/ZoboLegs/Modules/ContextMenuPanel.hpp"
 #include "reusables/ZoboLegs/Modules/Module.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebPageModuleInitializer.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/core/Log.hpp"
 
 namespace zobolegs {
@@ -22,6 +24,17 @@ void ContextMenu::initialize() {
     if (!desktopBuild()) return;
     state().about = DefaultInitializerModules::ABOUT();
     state().entries = {MAKER_PAGE_ENTRY, FACEBOOK_ENTRY, TECHNICAL_PROBLEMS_ENTRY, ABOUT_ENTRY};
+    unload();
+    ContextMenuPanel::Source source;
+    source.offered = [] { return Defaults::ENABLE_CONTEXT_MENU && enabled() && state().current.get(); };
+    source.entries = [] { return state().entries; };
+    source.choose = [](const std::string& entry) { choose(entry); };
+    state().panel =
+        std::make_shared<ContextMenuPanel>(runtime::Runtime::current().stage(), std::move(source));
+}
+
+void ContextMenu::unload() {
+    if (auto panel = std::move(state().panel)) panel->unload();
 }
 
 void ContextMenu::initializeModuleMenu(Module& module) {
@@ -34,7 +47,9 @@ void ContextMenu::enable() {
 }
 
 void ContextMenu::disable() {
-    if (desktopBuild()) state().enabled = false;
+    if (!desktopBuild()) return;
+    state().enabled = false;
+    if (auto* panel = state().panel.get()) panel->close();
 }
 
 void ContextMenu::loadWebPage(const std::string& address) {

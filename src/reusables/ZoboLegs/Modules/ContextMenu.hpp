@@ -3,17 +3,20 @@
 #include "reusables/ZoboLegs/utils/ClassRef.hpp"
 #include "runtime/core/Lifetime.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace zobolegs {
 
 class Module;
+class ContextMenuPanel;
 
 // The right-click menu of desktop builds: four entries, each asking the current module to load another
 // module (three web pages and the about screen). It exists only in desktop-wrapper builds; in others
-// every operation does nothing. Which surface shows the entries and reports the chosen one (choose)
-// is the desktop side's business; this class keeps the entries, their order and their actions.
+// every operation does nothing. There is no menu around the window on this desktop, so the entries
+// are shown by a panel drawn on the stage (ContextMenuPanel), opened by a right press while the menu
+// is enabled.
 class ContextMenu {
 public:
     static inline const std::string MAKER_PAGE_ENTRY = "Pagina Korvalo";
@@ -38,6 +41,10 @@ public:
     static bool enabled() { return state().enabled; }
     // The action bound to the entry of that text; nothing before a module registered or for another text.
     static void choose(const std::string& entryText);
+    // The panel on the stage, once initialised in a desktop build.
+    static ContextMenuPanel* panel() { return state().panel.get(); }
+    // Takes the panel off the stage, before the stage ends.
+    static void unload();
 
 private:
     struct State {
@@ -45,6 +52,7 @@ private:
         bool enabled = false;
         InitializerClass about;
         runtime::WeakRef<Module> current;
+        std::shared_ptr<ContextMenuPanel> panel;
     };
     static State& state();
     static bool desktopBuild();

@@ -124,13 +124,15 @@ std::vector<ScriptStep> parseInputScript(std::string_view text) {
             if (step.ms < 0) fail(lineNumber, "the time is negative");
             if (step.ms > MAX_WAIT_MS)
                 fail(lineNumber, "the time is over " + std::to_string(int(MAX_WAIT_MS)) + " ms (10 minutes)");
-        } else if (verb == "press" || verb == "release" || verb == "move" || verb == "click") {
+        } else if (verb == "press" || verb == "release" || verb == "move" || verb == "click" ||
+                   verb == "rclick") {
             const std::string usage = verb + " X Y";
             expectCount(3, usage.c_str());
             step.kind = verb == "press"     ? ScriptStep::Kind::Press
                         : verb == "release" ? ScriptStep::Kind::Release
                         : verb == "move"    ? ScriptStep::Kind::Move
-                                            : ScriptStep::Kind::Click;
+                        : verb == "click"   ? ScriptStep::Kind::Click
+                                            : ScriptStep::Kind::RightClick;
             step.x = number(parts[1], lineNumber, "X");
             step.y = number(parts[2], lineNumber, "Y");
         } else if (verb == "key") {

@@ -9,10 +9,10 @@ namespace runtime {
 
 // One step of a scripted run (--script FILE).
 struct ScriptStep {
-    enum class Kind { Wait, Press, Release, Move, Click, Key, Type, Shot, Quit };
+    enum class Kind { Wait, Press, Release, Move, Click, RightClick, Key, Type, Shot, Quit };
     Kind kind = Kind::Wait;
     double ms = 0;         // wait
-    double x = 0, y = 0;   // press, release, move, click: stage points
+    double x = 0, y = 0;   // press, release, move, click, rclick: stage points
     std::uint32_t key = 0; // key: the runtime's key code
     std::uint32_t charCode = 0;
     std::string text; // type: the text; shot: the file
@@ -20,7 +20,8 @@ struct ScriptStep {
 };
 
 // Reads a script: one step a line —
-//   wait MS | press X Y | release X Y | move X Y | click X Y | key NAME | type TEXT | shot FILE.png | quit
+//   wait MS | press X Y | release X Y | move X Y | click X Y | rclick X Y | key NAME | type TEXT | shot
+//   FILE.png | quit
 // — with blank lines and "#" comments. Key names: BACK, MENU, END, ENTER, ESCAPE, SPACE, BACKSPACE,
 // TAB, LEFT, RIGHT, UP, DOWN, HOME, DELETE, F1..F12, a letter or a digit (any case).
 // A malformed line raises runtime::UsageError "InputScript : line N: ..." saying what is wrong; a wait is

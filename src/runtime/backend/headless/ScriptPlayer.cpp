@@ -55,6 +55,10 @@ void ScriptPlayer::perform(const ScriptStep& step) {
         input_.pointerDown(step.x, step.y);
         input_.pointerUp(step.x, step.y);
         break;
+    case ScriptStep::Kind::RightClick:
+        input_.pointerMove(step.x, step.y);
+        input_.secondaryDown(step.x, step.y);
+        break;
     case ScriptStep::Kind::Key:
         input_.keyDown(step.key, step.charCode);
         input_.keyUp(step.key, step.charCode);

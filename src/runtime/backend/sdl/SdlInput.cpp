@@ -97,7 +97,13 @@ bool SdlInput::handle(const SDL_Event& event) {
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
+        if (event.button.which == SDL_TOUCH_MOUSEID) return true;
+        if (event.button.button == SDL_BUTTON_RIGHT) {
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                input_.secondaryDown(stageX(event.button.x), stageY(event.button.y));
+            return true;
+        }
+        if (event.button.button != SDL_BUTTON_LEFT) return true;
         if (event.type == SDL_MOUSEBUTTONDOWN)
             input_.pointerDown(stageX(event.button.x), stageY(event.button.y));
         else
