@@ -4,8 +4,14 @@
 #include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequence.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleTypes.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/AnimationModule.hpp"
+#include "reusables/ZoboLegs/Modules/SpecializedModules/GameModule.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/SectionModule.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/MarksAndRewardsPlayingHistory.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
+#include "reusables/ZoboLegs/RewardsSystem/StoredPlayingHistory.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/services/desktop/DesktopWrapper.hpp"
 
 #include <gmock/gmock.h>
 
@@ -37,6 +43,24 @@ public:
     void unload() override { _unload(); }
     void activityPaused(runtime::Event&) override {}
     void activityResumed(runtime::Event&) override {}
+};
+
+class Level : public GameModule {
+public:
+    using GameModule::GameModule;
+    using GameModule::levelMark;
+    using GameModule::setLevelMark;
+    void unload() override { _unload(); }
+    void activityPaused(runtime::Event&) override {}
+    void activityResumed(runtime::Event&) override {}
+};
+
+struct LevelSettings : ModuleInitializer {
+    LevelSettings() {
+        MODULE_CLASS = ClassRef("tests::Level");
+        MODULE_ID.set(1, 1, 2);
+        ZOBO_MC.show = false;
+    }
 };
 
 // Board's graphics (read from a file, so the start-up ends after the constructors) and task with a
@@ -76,6 +100,38 @@ protected:
     };
     std::string currentClass() { return loader->moduleInitializer()->ownClass.name(); }
 };
+
+TEST_F(ModuleKindsTest, AGameLevelReadsAndWritesItsOwnMarkInTheProgressStore) {
+    Defaults::DOMAINS_GAMES_LEVELS_TREE = {{1, 1, 1}, {1, 1, 2}, {2, 1, 1}};
+    Defaults::REWARDABLE_GAMES_PER_DOMAIN_INDEXES = {{1}, {1}};
+    registerProgressEngines();
+    const auto forgetProgress = [] {
+        RewardsSystem::unload();
+        StoredPlayingHistory::unload();
+        MarksAndRewardsPlayingHistory::unload();
+    };
+    forgetProgress();
+    runtime::DesktopWrapper wrapper{runtime::DesktopWrapper::Presence::Absent};
+    RewardsSystem::initialize(Defaults::DOMAINS_GAMES_LEVELS_TREE,
+                              Defaults::REWARDABLE_GAMES_PER_DOMAIN_INDEXES, wrapper);
+    ClassRegistry<ModuleInitializer>::add<LevelSettings>("tests::LevelSettings");
+    ModuleClasses::add<Level>("tests::Level");
+
+    auto& level = dynamic_cast<Level&>(open("tests::LevelSettings"));
+    EXPECT_EQ(level.levelMark(), 0);
+    level.setLevelMark(3);
+    EXPECT_EQ(RewardsSystem::getLevelMark(1, 1, 2), 3);
+    EXPECT_EQ(RewardsSystem::getLevelMark(1, 1, 1), 0) << "only its own level";
+    EXPECT_EQ(RewardsSystem::getLevelMark(2, 1, 1), 0);
+    RewardsSystem::setLevelMark(1, 1, 2, 5);
+    EXPECT_EQ(level.levelMark(), 5) << "read from the store each time";
+
+    loader.reset();
+    run_.endOfTurn().flush();
+    ModuleClasses::remove("tests::Level");
+    ClassRegistry<ModuleInitializer>::remove("tests::LevelSettings");
+    forgetProgress();
+}
 
 TEST_F(ModuleKindsTest, AnAnimationLeavesAfterItsLastFrameAndItsTaskWithTheWait) {
     open("tests::AnimatedSettings");

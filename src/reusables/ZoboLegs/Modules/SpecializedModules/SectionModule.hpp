@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reusables/ZoboLegs/Modules/Module.hpp"
+#include "reusables/ZoboLegs/Modules/SpecializedModules/GameModule.hpp"
 
 #include <set>
 #include <string>
@@ -46,12 +47,6 @@ protected:
 
 private:
     void loadAboutModule();
-};
-
-// A game level.
-class GameModule : public Module {
-public:
-    using Module::Module;
 };
 
 } // namespace zobolegs
