@@ -138,8 +138,6 @@ void ContextMenuPanel::close() {
     if (!layer_) return;
     scope().unlistenAll(*layer_);
     if (auto* parent = layer_->parent()) parent->removeChild(*layer_);
-    // A press on a row closes the panel inside that row's own dispatch.
-    runtime::keepUntilEndOfTurn(layer_);
     rows_.clear();
     panel_.reset();
     layer_.reset();
