@@ -7,6 +7,8 @@ The main timeline holds one child, the state clip "zobo_states", whose frames ar
 Each frame holds an animation that runs by itself; the overlay only goes to a frame and stops there.
 
 Contracts the code relies on:
+ - frame 1: "speaking" > "body" > "gura", the speaking mouth, labelled "play" (half open; the frame after it
+   open) and "stop" (closed), which loops by itself otherwise;
  - frames 6 and 7: "bt_repeat" and "bt_main" (6) or "bt_next" (7), 3-frame button clips, and "zobo" with the
    mouth clip "gura" (frame 1 closed; playing moves it);
  - frame 8: the knocking clip sends the bubbling "TIME_TO_KNOCK" at its frames 106 and 126 and at 167
@@ -68,14 +70,20 @@ def bob(symbol, frames, lift=3, name=None):
 # Each shape is held for two to three frames: about nine changes a second, the pace of syllables.
 TALK = ["talk", "talk", "open", "open", "open", "talk", "talk", "smile", "smile", "talk", "talk", "talk", "open",
         "open", "smile", "smile"]
+# His mouth "gura" loops TALK by itself: frames 1-16, then frame 17 (never shown) goes back to 1. A mouth
+# that follows the sentence's loudness shows "play" (frame 2) half open, frame 3 open and "stop" (frame 18)
+# closed.
+SPEAKING_MOUTH = TALK + [TALK[0], "smile"]
+clip("ZoboSpeakingMouth", [{"symbol": f"zobo_mouth_{m}", "frames": i + 1} for i, m in enumerate(SPEAKING_MOUTH)],
+     frames=len(SPEAKING_MOUTH), labels={"play": 2, "stop": len(SPEAKING_MOUTH)},
+     scripts={str(len(TALK) + 1): {"gotoAndPlay": 1}, str(len(SPEAKING_MOUTH)): "stop"})
 clip("ZoboSpeakingBody",
      Z.body_parts(shadow=False, arm_keys_r=[(1, {"rotation": -25, "tween": True, "ease": "quadInOut"}),
                                             (8, {"rotation": -55, "tween": True, "ease": "quadInOut"}),
                                             (16, {"rotation": -25})])
-     + [{"symbol": "zobo_eyes_open"}]
-     + [{"symbol": f"zobo_mouth_{m}", "frames": i + 1} for i, m in enumerate(TALK)],
+     + [{"symbol": "zobo_eyes_open"}, {"symbol": "ZoboSpeakingMouth", "name": "gura"}],
      frames=16)
-clip("ZoboSpeaking", [{"symbol": "zobo_shadow"}, bob("ZoboSpeakingBody", 16, 2)], frames=16)
+clip("ZoboSpeaking", [{"symbol": "zobo_shadow"}, bob("ZoboSpeakingBody", 16, 2, name="body")], frames=16)
 
 # 2 waiting: a slow float and a blink now and then.
 clip("ZoboWaitingBody",
@@ -263,7 +271,7 @@ clip("ZoboThinking", [
 ], frames=50)
 
 STATE_FRAMES = [
-    ("ZoboSpeaking", None), ("ZoboWaiting", None), ("ZoboRight", None), ("ZoboWrong", None),
+    ("ZoboSpeaking", "speaking"), ("ZoboWaiting", None), ("ZoboRight", None), ("ZoboWrong", None),
     ("ZoboTimeUp", None), (None, None), (None, None), ("ZoboKnocking", None),
     ("ZoboJoyDance", "zobo"), ("ZoboBonus", "zobo"), ("ZoboResting", None), ("ZoboThinking", None),
     ("ZoboYawning", None),

@@ -136,6 +136,32 @@ TEST_F(AnswerFlowTest, TheNextExerciseSpeaksItsTaskAndResumesAfterIt) {
         << "the second exercise was the last";
 }
 
+// The retry the mascot speaks after a mistake moves his mouth, which is shut when it ends.
+TEST_F(AnswerFlowTest, TheMascotsMouthFollowsTheRetryHeSpeaks) {
+    tests::Quiz::tweak = [](tests::Quiz& s) {
+        s.LIVES.setLivesNumber(3);
+        s.LIVES.setMistakesPerLife(2);
+    };
+    auto& quiz = this->quiz();
+    quiz.wrongAnswer(std::nullopt, true, true);
+    std::shared_ptr<runtime::MovieClip> mouth;
+    for (int guard = 0; !mouth && guard < 1000; ++guard) {
+        settle(10);
+        mouth = quiz.zobo()->speakingMouth();
+    }
+    ASSERT_NE(mouth, nullptr) << "the mascot speaks the retry";
+    const int closed = mouth->frameOfLabel("stop"), open = mouth->frameOfLabel("play") + 1;
+    bool opened = false;
+    for (int guard = 0; mascotFrame() == ZoboStates::ZOBO_SPEAKING_FRAME && guard < 1000; ++guard) {
+        opened = opened || (!mouth->isPlaying() && mouth->currentFrame() == open);
+        settle(10);
+    }
+    EXPECT_TRUE(opened) << "the sentence moved the mouth";
+    EXPECT_EQ(mouth->currentFrame(), closed);
+    EXPECT_FALSE(mouth->isPlaying());
+    EXPECT_THAT(flowSounds(), ElementsAre("common/gresit_2.mp3", "common/mai_incearca.mp3"));
+}
+
 // --- Wrong answer ---
 
 struct WrongCase {

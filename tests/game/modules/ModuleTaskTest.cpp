@@ -1,7 +1,10 @@
 #include "game/modules/ModuleScene.hpp"
 
+#include "reusables/ZoboLegs/FloatingTools/ZoboStates.hpp"
 #include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioObject.hpp"
+#include "reusables/ZoboLegs/OutputObjects/AudioObjects/TalkingMouth.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/media/SpeechEnvelope.hpp"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +124,70 @@ TEST_F(ModuleTaskTest, AnOverlayAdoptsANamedClipOnlyWhenTheContainerHoldsIt) {
             "[object TestMascot] : Clipul cu numele nobody nu a fost gasit pe stage. Verificati numele sau "
             "daca acesta este deja instantiat in momentul crearii obiectului [object TestMascot]");
     }
+}
+
+// The real mascot speaks a real two-part sentence: his mouth follows it, shut in its pause and at its end.
+TEST_F(ModuleTaskTest, TheMascotsMouthFollowsTheSpokenSentence) {
+    const std::string sentence = "common/corect_4.mp3";
+    const auto envelope =
+        runtime::SpeechEnvelope::readBeside(std::string(TIKOLO_DATA_DIR) + "/sound/" + sentence);
+    ASSERT_NE(envelope, nullptr);
+    // The pause between its two parts: far under its loudest moment for a good while.
+    const auto& levels = envelope->levels();
+    const auto quiet = [&](std::size_t i) { return levels[i] < envelope->peak() - 25; };
+    double pauseFrom = -1, pauseTo = -1;
+    for (std::size_t i = 1; i < levels.size() && pauseFrom < 0; ++i) {
+        if (!quiet(i) || quiet(i - 1)) continue;
+        std::size_t j = i;
+        while (j < levels.size() && quiet(j))
+            ++j;
+        if (j < levels.size() && (j - i) * envelope->stepMs() >= 300) {
+            pauseFrom = i * envelope->stepMs();
+            pauseTo = j * envelope->stepMs();
+        }
+    }
+    ASSERT_GT(pauseFrom, 0) << "the sentence has no pause";
+
+    auto container = runtime::MovieClip::create();
+    run_.stage().addChild(container);
+    auto settings = std::make_shared<FloatingToolInitializer>();
+    settings->container = container;
+    settings->setFilename(Defaults::ZOBO_STATES_FILENAME);
+    auto mascot = VisualObject::make<ZoboStates>(settings, false);
+    settle();
+    ASSERT_TRUE(mascot->content());
+
+    auto spoken = std::make_shared<ModuleTask>(std::vector<std::string>{sentence}, mascot.get(), nullptr);
+    tasks.push_back(spoken);
+    ASSERT_EQ(mascot->stateFrame(), ZoboStates::ZOBO_SPEAKING_FRAME);
+    const auto mouth = mascot->speakingMouth();
+    ASSERT_NE(mouth, nullptr);
+    const int closed = mouth->frameOfLabel("stop"), open = mouth->frameOfLabel("play") + 1;
+    EXPECT_TRUE(mouth->isPlaying()) << "before the sentence starts the mouth talks by itself";
+
+    // The mouth may finish the shape it holds and wait for its next frame, then it shuts.
+    const double settleMs =
+        zobolegs::MouthTrack::HOLD_MS + zobolegs::TalkingMouth::FRAME_MS + envelope->stepMs();
+    bool opened = false, shutInPause = false;
+    while (!spoken->isPlaying())
+        settle(10);
+    for (int guard = 0; spoken->isPlaying() && guard < 1000; ++guard) {
+        const double at = spoken->currentTime();
+        ASSERT_FALSE(mouth->isPlaying()) << "at " << at << " ms the sentence moves the mouth";
+        opened = opened || mouth->currentFrame() == open;
+        if (at > pauseFrom + settleMs && at < pauseTo) {
+            ASSERT_EQ(mouth->currentFrame(), closed) << "at " << at << " ms, in the pause";
+            shutInPause = true;
+        }
+        settle(10);
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(shutInPause);
+    EXPECT_EQ(mouth->currentFrame(), closed) << "after the end";
+    EXPECT_FALSE(mouth->isPlaying());
+    EXPECT_EQ(mascot->stateFrame(), ZoboStates::ZOBO_WAITING_FRAME);
+    spoken->unload();
+    mascot->unload();
 }
 
 } // namespace

@@ -31,6 +31,9 @@ public:
                              bool /*chooseAnotherGameFromMarket*/ = false) {}
     virtual void sendZoboToFront() {}
     virtual void showBonusAnimation(int /*frame*/) {}
+    // The mouth of the speaking state, labelled "play" and "stop" like a talking clip: the spoken task
+    // moves it with its sentence. Null when the mascot does not stand in that state or has no such mouth.
+    virtual std::shared_ptr<runtime::MovieClip> speakingMouth() const { return nullptr; }
 };
 
 // What the module base asks of the hourglass.

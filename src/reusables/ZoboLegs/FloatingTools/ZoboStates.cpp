@@ -52,6 +52,17 @@ int ZoboStates::stateFrame() const {
     return clip ? clip->currentFrame() : 0;
 }
 
+std::shared_ptr<runtime::MovieClip> ZoboStates::speakingMouth() const {
+    const auto clip = content();
+    if (!clip || clip->currentFrame() != ZOBO_SPEAKING_FRAME) return nullptr;
+    auto* state = dynamic_cast<runtime::MovieClip*>(clip->getChildByName("speaking"));
+    auto* body = state ? dynamic_cast<runtime::MovieClip*>(state->getChildByName("body")) : nullptr;
+    auto* mouth = body ? dynamic_cast<runtime::MovieClip*>(body->getChildByName("gura")) : nullptr;
+    return mouth && mouth->hasLabel("play") && mouth->hasLabel("stop")
+               ? std::static_pointer_cast<runtime::MovieClip>(mouth->shared())
+               : nullptr;
+}
+
 void ZoboStates::startPatienceTimer() {
     if (detector_) detector_->start();
 }

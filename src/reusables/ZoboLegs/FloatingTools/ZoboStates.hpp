@@ -84,6 +84,7 @@ public:
     void startPatienceTimer() override;
     void stopPatienceTimer() override;
     int stateFrame() const override;
+    std::shared_ptr<runtime::MovieClip> speakingMouth() const override;
     InputActivityDetector* inputActivityDetector() const { return detector_.get(); }
     const std::vector<ButtonPtr>& optionButtons() const { return optionButtons_; }
 

@@ -31,7 +31,7 @@ ModuleTask::ModuleTask(std::vector<std::string> soundNames, IZoboStates* mascot,
         stage_->addChild(interruptClip_);
     }
     makeSequence(true, false);
-    if (zoboStates_) zoboStates_->showSpeakingState();
+    speakThroughMascot();
     if (interruptClip_) {
         auto record = VisualObjectInitializer::create(interruptClip_);
         record->setEnabledAlpha(Defaults::TASK_INTERRUPTION_MC_ALPHA);
@@ -60,6 +60,13 @@ void ModuleTask::dropSequence() {
     sequence->unload();
 }
 
+void ModuleTask::speakThroughMascot() {
+    if (!zoboStates_) return;
+    zoboStates_->showSpeakingState();
+    // The mouth exists while the mascot speaks; the sequence moves it with each sentence's loudness.
+    if (audioObject_) audioObject_->setSoundAnimatedClip(zoboStates_->speakingMouth());
+}
+
 void ModuleTask::showOverlay(bool visible) {
     if (!interruptVisualObject_) return;
     if (visible) {
@@ -73,7 +80,7 @@ void ModuleTask::showOverlay(bool visible) {
 
 void ModuleTask::play() {
     if (unloaded()) return;
-    if (zoboStates_) zoboStates_->showSpeakingState();
+    speakThroughMascot();
     audioObject_->play();
     showOverlay(true);
     dispatchEvent(ModuleTaskEvent(ModuleTaskEvent::MODULE_TASK_SOUND_STARTED));
@@ -93,7 +100,7 @@ void ModuleTask::pauseTask() {
 
 void ModuleTask::resumeTask() {
     if (unloaded()) return;
-    if (zoboStates_) zoboStates_->showSpeakingState();
+    speakThroughMascot();
     audioObject_->play();
     showOverlay(true);
 }
@@ -105,7 +112,7 @@ void ModuleTask::setTaskSoundsList(std::vector<std::string> soundNames, bool pla
     makeSequence(playAtOnce, true);
     if (zoboStates_) {
         if (playAtOnce)
-            zoboStates_->showSpeakingState();
+            speakThroughMascot();
         else
             zoboStates_->showWaitingState();
     }

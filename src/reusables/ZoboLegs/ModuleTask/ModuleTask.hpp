@@ -52,6 +52,8 @@ public:
 private:
     void makeSequence(bool playAtOnce, bool announceLoad);
     void dropSequence();
+    // Puts the mascot in its speaking state with its mouth as the sequence's talking clip.
+    void speakThroughMascot();
     void showOverlay(bool visible);
     void onSoundComplete(runtime::Event& event);
     void onSequenceComplete(runtime::Event& event);

@@ -32,6 +32,10 @@ std::shared_ptr<AudioObject> Module::playFlowSound(std::vector<std::string> name
     AudioObject* raw = sound.get();
     // Unloading the module silences a flow sound that still plays.
     scope().holdUntil(sound, {AudioObjectEvents::SEQUENCE_COMPLETE}, [raw] { raw->unload(); });
+    // A sentence the mascot speaks moves his mouth; which state he stands in is known only once it starts.
+    listen(*sound, AudioObjectEvents::PLAY_SOUND, [this, raw](runtime::Event&) {
+        if (auto* zobo = mascot()) raw->setSoundAnimatedClip(zobo->speakingMouth());
+    });
     listen(*sound, AudioObjectEvents::SEQUENCE_COMPLETE,
            [this, raw, then = std::move(then)](runtime::Event&) {
                // Dropping the listener ends this handler's captures: take what is needed first.
