@@ -151,7 +151,7 @@ void DraggableClock::setHands(double hourRotation, double minuteRotation, const 
 }
 
 void DraggableClock::unload() {
-    if (!beginUnload(weak_from_this().lock())) return;
+    if (!beginUnload(this)) return;
     for (auto* object : {&graficsVO, &sageataVO})
         if (*object) {
             (*object)->unload();
