@@ -6,7 +6,6 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
-#include "runtime/services/Path.hpp"
 
 #include <algorithm>
 
@@ -37,10 +36,10 @@ void HelpDataProvider::loadHelpData(int exerciseIndex, std::optional<HelpVars> h
 }
 
 void HelpDataProvider::readFile() {
-    const std::string path =
-        runtime::Path::join(runtime::Runtime::current().applicationFolder(),
-                            Utils::localFilePath(Defaults::HELP_TEXT_FILES_PATH + fileName()));
     try {
+        // The data folder resolves the game's name, also when the desktop wrapper made it absolute.
+        const std::string path = runtime::Runtime::current().dataFolder().fileOf(
+            Utils::localFilePath(Defaults::HELP_TEXT_FILES_PATH + fileName()));
         document_ = runtime::Xml::parseFile(path);
     } catch (const runtime::Error& error) {
         fail(error.what());
