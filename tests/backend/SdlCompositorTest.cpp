@@ -65,7 +65,8 @@ TEST_F(SdlCompositorTest, TurnedPicturesHaveSmoothEdgesOnTheSoftwareRenderer) {
     auto hand = rect(0, -6, 260, 12, 0x223355);
     hand->setPosition(400, 300);
     // Nearest-neighbour sampling would give the hand's long edges stair steps: whole pixels of the
-    // hand or of the white behind it where cairo draws a blend of the two.
+    // hand or of the white behind it where cairo draws a blend of the two (about 700 pixels here;
+    // a smooth edge that fades over a pixel differs from cairo's in a few dozen at most).
     const auto steps = [&] {
         const BitmapData drawn = window_->readPixels();
         const auto reference = CairoCompositor().renderStage(runtime_.stage(), 1000, 700);
@@ -77,7 +78,7 @@ TEST_F(SdlCompositorTest, TurnedPicturesHaveSmoothEdgesOnTheSoftwareRenderer) {
     for (const double rotation : {-37.0, -36.0, 81.5}) {
         hand->setRotation(rotation);
         ASSERT_TRUE(compositor_->render(runtime_.stage()));
-        EXPECT_LT(steps(), 20) << rotation;
+        EXPECT_LT(steps(), 40) << rotation;
     }
 }
 

@@ -89,5 +89,38 @@ TEST_F(SdlSurfaceCompositorTest, DrawsOnlyWhereThePictureChanged) {
     EXPECT_EQ(pixel(900, 600) & 0xFFFFFF, 0x336699u);
 }
 
+TEST_F(SdlSurfaceCompositorTest, AnimationsFarApartRedrawOnlyTheirOwnPlaces) {
+    rect(0, 0, 800, 600, 0x336699);
+    auto left = rect(0, 0, 30, 30, 0xFF0000);
+    auto right = rect(0, 0, 30, 30, 0xFFFF00);
+    right->setPosition(760, 560);
+    auto zoomed = rect(-20, -20, 40, 40, 0x00AA00);
+    zoomed->setPosition(60, 540);
+    ASSERT_TRUE(compositor_->render(runtime_.stage()));
+
+    // Between the moving pictures: one rectangle around all of them would paint these over.
+    const struct { int x, y; } untouched[] = {{500, 350}, {900, 100}, {100, 400}};
+    for (const auto& p : untouched)
+        pixel(p.x, p.y) = 0x00FF00;
+    // A few frames of movement and of a zoom (drawn from a raster of a nearby scale, then, once the
+    // scale holds, from its own): each frame draws the places that changed, nothing else.
+    for (int frame = 1; frame <= 4; ++frame) {
+        left->setX(frame * 5);
+        right->setY(560 - frame * 5);
+        zoomed->setScaleX(1 + frame * 0.05), zoomed->setScaleY(1 + frame * 0.05);
+        ASSERT_TRUE(compositor_->render(runtime_.stage())) << frame;
+    }
+    while (compositor_->render(runtime_.stage())) {
+    }
+    for (const auto& p : untouched)
+        EXPECT_EQ(pixel(p.x, p.y) & 0xFFFFFF, 0x00FF00u) << p.x << "," << p.y;
+    EXPECT_EQ(pixel(35, 10) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(pixel(5, 10) & 0xFFFFFF, 0x336699u);
+    const auto reference = CairoCompositor().renderStage(runtime_.stage(), 1000, 700);
+    for (const auto& p : {std::pair{75, 675}, std::pair{50, 700 - 48}, std::pair{968, 690}})
+        EXPECT_TRUE(pixels::near(pixel(p.first, p.second) | 0xFF000000u, reference->at(p.first, p.second), 8))
+            << p.first << "," << p.second;
+}
+
 } // namespace
 } // namespace runtime

@@ -422,7 +422,7 @@ def _meadow():
     return (f'<path d="M0 360 Q120 300 260 340 Q400 380 520 330 Q660 270 800 340 V600 H0 Z" fill="{PALETTE["hill_far"]}"/>'
             f'<path d="M0 430 Q160 370 330 410 Q480 450 620 405 Q720 375 800 390 V600 H0 Z" fill="{PALETTE["hill"]}"/>'
             f'<path d="M0 470 Q200 440 400 466 Q600 492 800 458 V600 H0 Z" fill="{PALETTE["grass"]}"/>'
-            f'<path d="M0 470 Q200 440 400 466 Q600 492 800 458" fill="none" stroke="#8FD866" stroke-width="6" opacity="0.7"/>'
+            f'<path d="M0 470 Q200 440 400 466 Q600 492 800 458" fill="none" stroke="#8FD866" stroke-width="6" stroke-opacity="0.7"/>'
             f'<g fill="{PALETTE["grass_dark"]}"><path d="M120 530 q4 -14 8 0 q4 -10 7 0 Z"/><path d="M300 570 q4 -14 8 0 q4 -10 7 0 Z"/>'
             f'<path d="M520 540 q4 -14 8 0 q4 -10 7 0 Z"/><path d="M470 590 q4 -14 8 0 q4 -10 7 0 Z"/></g>'
             f'<g transform="translate(200 512)"><circle r="5" fill="#FFFFFF"/><circle r="2.2" fill="{PALETTE["sun"]}"/></g>'
@@ -432,17 +432,19 @@ def _meadow():
 def farm_scene(fence=True):
     """Early morning at the grandfather's house: a pale sky, the sun just up, the house on the right
     (its window is the clip "fereastra") and the fence on the left where the rooster sleeps."""
-    defs = _sky(PALETTE["sky_top"], PALETTE["sun_glow"]) + soft_shadow_filter()
+    defs = _sky(PALETTE["sky_top"], PALETTE["sun_glow"])
     b = '<rect width="800" height="600" fill="url(#sky)"/>'
     b += f'<circle cx="92" cy="96" r="76" fill="url(#glow)"/><circle cx="92" cy="96" r="40" fill="{PALETTE["sun"]}"/>'
     b += f'<g fill="#FFFFFF"><g transform="translate(230 60) scale(0.7)">{_CLOUD}</g><g transform="translate(520 44) scale(0.55)">{_CLOUD}</g></g>'
     b += _meadow()
     # the house
-    b += drop_shadow('<rect x="560" y="150" width="250" height="330"/>', dy=5, alpha=0.22)
+    # A flat shadow: a blurred one in a document of the whole stage costs librsvg several
+    # stage-sized layers while it is drawn.
+    b += f'<rect x="560" y="155" width="250" height="330" fill="{INK}" fill-opacity="0.22"/>'
     b += (f'<rect x="560" y="150" width="250" height="330" fill="{PALETTE["cream"]}" stroke="{INK}" stroke-width="4"/>'
           f'<path d="M560 200 H810" stroke="{PALETTE["cream_dark"]}" stroke-width="4"/>'
           f'<path d="M530 168 L690 60 L830 168 Z" fill="{PALETTE["red"]}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
-          f'<path d="M560 150 L690 66 L810 150" fill="none" stroke="{shade(PALETTE["red"], 0.8)}" stroke-width="6" opacity="0.6"/>'
+          f'<path d="M560 150 L690 66 L810 150" fill="none" stroke="{shade(PALETTE["red"], 0.8)}" stroke-width="6" stroke-opacity="0.6"/>'
           f'<rect x="740" y="90" width="34" height="56" fill="{PALETTE["cocoa"]}" stroke="{INK}" stroke-width="4"/>'
           f'<rect x="720" y="360" width="70" height="120" rx="8" fill="{PALETTE["cocoa"]}" stroke="{INK}" stroke-width="4"/>'
           f'<circle cx="776" cy="424" r="5" fill="{PALETTE["bell"]}" stroke="{INK}" stroke-width="2.5"/>')
@@ -459,7 +461,7 @@ def farm_scene(fence=True):
 
 
 def meadow_scene(burrow=False):
-    defs = _sky(PALETTE["sky_top"], PALETTE["sky_bottom"]) + soft_shadow_filter()
+    defs = _sky(PALETTE["sky_top"], PALETTE["sky_bottom"])
     b = '<rect width="800" height="600" fill="url(#sky)"/>'
     b += f'<circle cx="86" cy="80" r="76" fill="url(#glow)"/><circle cx="86" cy="80" r="40" fill="{PALETTE["sun"]}"/>'
     b += f'<g fill="#FFFFFF"><g transform="translate(640 80) scale(0.8)">{_CLOUD}</g><g transform="translate(300 60) scale(0.6)">{_CLOUD}</g></g>'

@@ -53,11 +53,17 @@ def face(R=200, numerals=True, rim=None, dial=None):
     dial = dial or PALETTE["cream"]
     half = _face_half_box(R)
     box = half * 2
+    # The soft shadow of a disc is a radial gradient fading over about two blurs each side of
+    # its edge: the same look as a blur filter, without the layers librsvg draws a filter through.
+    blur = R * SHADOW_BLUR
+    outer = R + 2 * blur
     defs = (
-        f'<filter id="s" x="-25%" y="-25%" width="150%" height="150%">'
-        f'<feGaussianBlur stdDeviation="{fmt(R * SHADOW_BLUR)}"/></filter>'
+        f'<radialGradient id="s" gradientUnits="userSpaceOnUse" cx="0" cy="{fmt(R * SHADOW_DROP)}" r="{fmt(outer)}">'
+        f'<stop offset="{fmt((R - 2 * blur) / outer)}" stop-color="{INK}" stop-opacity="0.22"/>'
+        f'<stop offset="{fmt(R / outer)}" stop-color="{INK}" stop-opacity="0.11"/>'
+        f'<stop offset="1" stop-color="{INK}" stop-opacity="0"/></radialGradient>'
     )
-    b = f'<circle cy="{fmt(R * SHADOW_DROP)}" r="{fmt(R)}" fill="{INK}" opacity="0.22" filter="url(#s)"/>'
+    b = f'<circle cy="{fmt(R * SHADOW_DROP)}" r="{fmt(outer)}" fill="url(#s)"/>'
     rim_line = R * RIM_LINE
     # The rim's ink line lies inside its edge, so the clock is exactly R across its outer edge.
     b += f'<circle r="{fmt(R - rim_line / 2)}" fill="{rim}" stroke="{INK}" stroke-width="{fmt(rim_line)}"/>'

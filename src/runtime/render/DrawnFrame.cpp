@@ -15,6 +15,18 @@ PixelArea deviceArea(const Matrix& m, int width, int height) {
     return {left, top, int(std::ceil(x1)) + 1 - left, int(std::ceil(y1)) + 1 - top};
 }
 
+PixelArea bounds(const PixelArea& a, const PixelArea& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlaps(const PixelArea& a, const PixelArea& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 PixelArea DrawnFrame::coloured(const DrawItem& item) const {
     const BitmapData& image = *item.image;
     auto& content = content_[&image];
@@ -51,12 +63,13 @@ bool DrawnFrame::shows(const DisplayList& items) const {
     return std::equal(items.begin(), items.end(), items_.begin(), items_.end(), same);
 }
 
-PixelArea DrawnFrame::changedArea(const DisplayList& items, int width, int height) const {
-    int x0 = width, y0 = height, x1 = 0, y1 = 0;
+std::vector<PixelArea> DrawnFrame::changedAreas(const DisplayList& items, int width, int height,
+                                                std::size_t most) const {
+    std::vector<PixelArea> areas;
     const auto add = [&](const PixelArea& r) {
-        if (r.empty()) return;
-        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-        x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+        const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+        const int x1 = std::min(width, r.x + r.width), y1 = std::min(height, r.y + r.height);
+        if (x1 > x0 && y1 > y0) areas.push_back({x0, y0, x1 - x0, y1 - y0});
     };
     for (std::size_t i = 0; i < std::max(items.size(), items_.size()); ++i) {
         const DrawItem* now = i < items.size() ? &items[i] : nullptr;
@@ -65,9 +78,44 @@ PixelArea DrawnFrame::changedArea(const DisplayList& items, int width, int heigh
         if (now) add(coloured(*now));
         if (before) add(before->area);
     }
-    x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(width, x1), y1 = std::min(height, y1);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
+    // A whole new scene changes hundreds of pictures: one rectangle, without weighing them.
+    constexpr std::size_t kWeighedAtMost = 64;
+    if (areas.size() > kWeighedAtMost) {
+        PixelArea all;
+        for (const auto& a : areas)
+            all = bounds(all, a);
+        return {all};
+    }
+    // Each rectangle drawn costs a pass over every picture under it; below this many pixels of
+    // growth, joining two is cheaper than drawing them apart.
+    constexpr long long kJoinSlack = 32 * 32;
+    const auto growth = [](const PixelArea& a, const PixelArea& b) {
+        return bounds(a, b).pixels() - a.pixels() - b.pixels();
+    };
+    // Join until no two overlap or are worth joining, then until there are at most `most`; the
+    // pair that grows least goes first. Joined rectangles never overlap, so no pixel is drawn twice.
+    for (;;) {
+        std::size_t bestA = 0, bestB = 0;
+        long long best = 0;
+        bool found = false;
+        for (std::size_t a = 0; a < areas.size(); ++a)
+            for (std::size_t b = a + 1; b < areas.size(); ++b) {
+                const long long g = growth(areas[a], areas[b]);
+                const bool wanted = overlaps(areas[a], areas[b]) || g <= kJoinSlack || areas.size() > most;
+                if (wanted && (!found || g < best)) found = true, best = g, bestA = a, bestB = b;
+            }
+        if (!found) break;
+        areas[bestA] = bounds(areas[bestA], areas[bestB]);
+        areas.erase(areas.begin() + std::ptrdiff_t(bestB));
+    }
+    return areas;
+}
+
+PixelArea DrawnFrame::changedArea(const DisplayList& items, int width, int height) const {
+    PixelArea all;
+    for (const auto& a : changedAreas(items, width, height))
+        all = bounds(all, a);
+    return all;
 }
 
 } // namespace runtime

@@ -12,7 +12,13 @@ namespace runtime {
 struct PixelArea {
     int x = 0, y = 0, width = 0, height = 0;
     bool empty() const { return width <= 0 || height <= 0; }
+    long long pixels() const { return empty() ? 0 : (long long)width * height; }
 };
+
+// The smallest rectangle holding both (either may be empty).
+PixelArea bounds(const PixelArea& a, const PixelArea& b);
+// Whether the two share a pixel.
+bool overlaps(const PixelArea& a, const PixelArea& b);
 
 // The output pixels a width × height image placed by `m` may touch, with a pixel of room for the
 // smoothing of its edges.
@@ -26,8 +32,13 @@ public:
     void forget() { items_.clear(); }
 
     bool shows(const DisplayList& items) const;
-    // The smallest area of a width × height output that holds every picture that is not drawn the
-    // same way at the same place in the list, as it was and as it is (empty when none differs).
+    // The places of a width × height output where a picture is not drawn the same way at the same
+    // place in the list, as it was and as it is: at most `most` rectangles that do not overlap, near
+    // places joined where drawing them apart would cost more than drawing what lies between them
+    // (none when nothing differs). A few small animations far apart stay a few small rectangles.
+    std::vector<PixelArea> changedAreas(const DisplayList& items, int width, int height,
+                                        std::size_t most = 8) const;
+    // The smallest area that holds all of them.
     PixelArea changedArea(const DisplayList& items, int width, int height) const;
 
 private:

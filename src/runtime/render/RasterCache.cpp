@@ -34,6 +34,47 @@ bool fullyOpaque(const BitmapData& image) {
                        [](std::uint32_t px) { return px >= 0xFF000000u; });
 }
 
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::int64_t pixels() const { return std::int64_t(width) * height; }
+};
+
+// The smallest box holding every pixel with any alpha (1 × 1 when there is none: an entry that
+// draws nothing, so that the art is not rasterised again every frame).
+PixelBox coloredBox(const BitmapData& image) {
+    int x0 = image.width, y0 = image.height, x1 = 0, y1 = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t* row = image.pixels.data() + std::size_t(y) * image.width;
+        int first = 0;
+        while (first < image.width && (row[first] >> 24) == 0)
+            ++first;
+        if (first == image.width) continue;
+        int last = image.width;
+        while ((row[last - 1] >> 24) == 0)
+            --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y + 1;
+    }
+    if (x1 <= x0) return {0, 0, 1, 1};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// `box` grown by `room` pixels on each side, within a width × height image.
+PixelBox grown(const PixelBox& box, int room, int width, int height) {
+    const int x0 = std::max(0, box.x - room), y0 = std::max(0, box.y - room);
+    const int x1 = std::min(width, box.x + box.width + room),
+              y1 = std::min(height, box.y + box.height + room);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::shared_ptr<BitmapData> cropped(const BitmapData& image, const PixelBox& box) {
+    auto out = std::make_shared<BitmapData>(box.width, box.height);
+    for (int y = 0; y < box.height; ++y) {
+        const auto from = image.pixels.begin() + std::ptrdiff_t(std::size_t(box.y + y) * image.width + box.x);
+        std::copy(from, from + box.width, out->pixels.begin() + std::ptrdiff_t(std::size_t(y) * box.width));
+    }
+    return out;
+}
+
 } // namespace
 
 RasterCache::RasterCache(std::size_t byteBudget, int keepFrames)
@@ -116,13 +157,23 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
         paint(cr.get());
         cairo_surface_flush(surface.get());
     }
+    // Art is often drawn on a canvas shared by its parts (an arm in the whole figure's box): keep
+    // only the pixels with colour, which saves memory and every later copy of the margin.
+    // A pixel of transparent room stays around it, so that turned or scaled drawing still fades
+    // the edge out instead of cutting it at the raster's border.
+    const PixelBox content = grown(coloredBox(*image), 1, width, height);
+    int cx = 0, cy = 0;
+    if (content.pixels() * 4 < std::int64_t(width) * height * 3) {
+        image = cropped(*image, content);
+        cx = content.x, cy = content.y;
+    }
     Raster raster;
     raster.opaque = fullyOpaque(*image);
+    raster.toLocal = {1 / qx, 0, 0, 1 / qy, (ox + cx) / qx, (oy + cy) / qy};
+    stats_.bytes += std::size_t(image->width) * image->height * 4;
     raster.image = std::move(image);
-    raster.toLocal = {1 / qx, 0, 0, 1 / qy, ox / qx, oy / qy};
     raster.scaleKeyX = wanted.keyX, raster.scaleKeyY = wanted.keyY;
     raster.lastUsedFrame = frame_;
-    stats_.bytes += std::size_t(width) * height * 4;
     ++stats_.rasters;
     ++stats_.made;
     source.rasters.push_back(std::move(raster));

@@ -19,9 +19,17 @@ DrawItem TurnedPictures::placed(const DrawItem& item) {
         const PixelArea area = deviceArea(m, item.image->width, item.image->height);
         auto image = std::make_shared<BitmapData>(std::max(1, area.width), std::max(1, area.height));
         SurfaceHandle target(surfaceOver(*image));
+        SurfaceHandle source(surfaceOver(*item.image));
         CairoHandle cr(cairo_create(target.get()));
         cairo_translate(cr.get(), -area.x, -area.y);
-        paintItems(cr.get(), {DrawItem{item.image, m, 1, item.smooth, false}});
+        const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        cairo_transform(cr.get(), &matrix);
+        cairo_set_source_surface(cr.get(), source.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr.get()),
+                                 item.smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+        // No clip: a turned clip would make pixman blend through a coverage mask, several times
+        // slower, and the picture's own edge already ends it (fading over a pixel).
+        cairo_paint(cr.get());
         cairo_surface_flush(target.get());
         entries_.push_back({item.image, m, std::move(image), area.x, area.y});
         found = std::prev(entries_.end());
@@ -31,7 +39,18 @@ DrawItem TurnedPictures::placed(const DrawItem& item) {
 }
 
 void TurnedPictures::endFrame() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.used; });
+    ++frame_;
+    for (auto& e : entries_)
+        if (e.used) e.lastUsedFrame = frame_;
+    // A picture turned another way this frame (a hand that moved) no longer needs its old turn; one
+    // that was not drawn because nothing changed around it keeps it a while.
+    std::erase_if(entries_, [&](const Entry& e) {
+        if (e.used) return false;
+        if (e.source.expired() || frame_ - e.lastUsedFrame > kKeepFrames) return true;
+        return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& other) {
+            return other.used && other.source.lock() == e.source.lock();
+        });
+    });
     for (auto& e : entries_)
         e.used = false;
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/render/DrawItem.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,8 @@ class TurnedPictures {
 public:
     // `item` itself when it is not turned, else its turned picture at whole pixels.
     DrawItem placed(const DrawItem& item);
-    // Lets go of the turned pictures not asked for since the last call.
+    // Lets go of the turned pictures that were turned anew since the last call, and of those not
+    // asked for in a while.
     void endFrame();
     void clear() { entries_.clear(); }
 
@@ -26,8 +28,11 @@ private:
         BitmapDataPtr image;
         int x = 0, y = 0;
         bool used = true;
+        std::uint64_t lastUsedFrame = 0;
     };
+    static constexpr std::uint64_t kKeepFrames = 50;
     std::vector<Entry> entries_;
+    std::uint64_t frame_ = 0;
 };
 
 } // namespace runtime

@@ -107,6 +107,27 @@ TEST_F(CairoCompositorTest, UnusedRastersAreDropped) {
     EXPECT_EQ(compositor_.cache().stats().bytes, 0u);
 }
 
+TEST_F(CairoCompositorTest, ArtOnALargeCanvasKeepsOnlyItsColouredPixels) {
+    // An arm drawn in the whole figure's 400 × 400 box: its raster holds the arm (with a pixel of
+    // room), drawn where the canvas puts it.
+    auto art = std::make_shared<VectorGraphic>();
+    art->svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"400\">"
+               "<rect x=\"300\" y=\"250\" width=\"20\" height=\"30\" fill=\"#f00\"/></svg>";
+    art->bounds = {0, 0, 400, 400};
+    auto shape = Shape::create(art);
+    shape->setPosition(100, 50);
+    stage().addChild(shape);
+    for (const int scale : {1, 2}) {
+        for (int i = 0; i < 60; ++i) // the other scale's raster ages out
+            render(800 * scale, 600 * scale);
+        const auto image = render(800 * scale, 600 * scale);
+        EXPECT_LE(compositor_.cache().stats().bytes, std::size_t(22 * 32 * 4 * scale * scale)) << scale;
+        EXPECT_EQ(image->at(410 * scale, 315 * scale), kRed) << scale;
+        EXPECT_EQ(image->at(399 * scale - 1, 315 * scale), kWhite) << scale;
+        EXPECT_EQ(image->at(410 * scale, 331 * scale), kWhite) << scale;
+    }
+}
+
 TEST_F(CairoCompositorTest, ScaleTweensReuseNearbyRastersThenSettleSharp) {
     auto a = rectShape(0, 0, 50, 50);
     stage().addChild(a);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace runtime {
 namespace {
 
@@ -48,6 +50,64 @@ TEST(DrawnFrame, TheChangedAreaHoldsWhatChangedAndNoMore) {
     const PixelArea gone = drawn.changedArea({at(backdrop, 0, 0)}, 300, 200);
     EXPECT_EQ(gone.x, 139);
     EXPECT_EQ(gone.width, 12);
+}
+
+TEST(DrawnFrame, ChangedPlacesStayApartUnlessJoiningThemCostsLittle) {
+    const auto backdrop = std::make_shared<BitmapData>(1000, 700, 0xFF336699);
+    const auto dot = std::make_shared<BitmapData>(10, 10, 0xFF000000);
+    const auto placedAt = [&](const std::vector<std::pair<double, double>>& spots) {
+        DisplayList items{at(backdrop, 0, 0)};
+        for (const auto& [x, y] : spots)
+            items.push_back(at(dot, x, y));
+        return items;
+    };
+    const auto totalPixels = [](const std::vector<PixelArea>& areas) {
+        long long n = 0;
+        for (const auto& a : areas)
+            n += a.pixels();
+        return n;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<double, double>> before, after;
+        std::size_t rectangles;
+    } cases[] = {
+        {"two far corners", {{10, 10}, {900, 600}}, {{20, 10}, {900, 610}}, 2},
+        {"a picture and its close neighbour", {{100, 100}, {115, 100}}, {{100, 105}, {115, 105}}, 1},
+        {"three far places", {{10, 10}, {500, 300}, {900, 600}}, {{10, 20}, {500, 310}, {900, 610}}, 3},
+    };
+    for (const auto& c : cases) {
+        DrawnFrame drawn;
+        drawn.remember(placedAt(c.before));
+        const auto areas = drawn.changedAreas(placedAt(c.after), 1000, 700);
+        EXPECT_EQ(areas.size(), c.rectangles) << c.what;
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j)
+                EXPECT_FALSE(overlaps(areas[i], areas[j])) << c.what;
+        // Each changed place is covered, and far less than the box around all of them is drawn.
+        EXPECT_LT(totalPixels(areas), 1000 * 700 / 50) << c.what;
+        EXPECT_EQ(drawn.changedArea(placedAt(c.after), 1000, 700).pixels() >= totalPixels(areas), true)
+            << c.what;
+    }
+
+    // Many places: joined down to the most asked for, still covering every change.
+    std::vector<std::pair<double, double>> before, after;
+    for (int i = 0; i < 20; ++i)
+        before.push_back({i * 48.0, (i % 5) * 130.0}), after.push_back({i * 48.0 + 4, (i % 5) * 130.0});
+    DrawnFrame drawn;
+    drawn.remember(placedAt(before));
+    const auto areas = drawn.changedAreas(placedAt(after), 1000, 700, 4);
+    EXPECT_LE(areas.size(), 4u);
+    for (const auto& [x, y] : after) {
+        const PixelArea spot{int(x), int(y), 10, 10};
+        EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
+                                [&](const PixelArea& a) {
+                                    return a.x <= spot.x && a.y <= spot.y &&
+                                           a.x + a.width >= spot.x + spot.width &&
+                                           a.y + a.height >= spot.y + spot.height;
+                                }))
+            << x << "," << y;
+    }
 }
 
 } // namespace

@@ -14,8 +14,11 @@
 #include "runtime/display/DisplayEvents.hpp"
 #include "runtime/display/Sprite.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/render/FilterEffects.hpp"
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/Path.hpp"
+
+#include <algorithm>
 
 namespace zobolegs {
 
@@ -168,13 +171,18 @@ void ModuleLoader::showStill() {
     const int width = native.screenWidth();
     const int height = native.screenHeight();
     if (width <= 0 || height <= 0) return;
+    // Blurred, it looks the same at a third of the window's size: a ninth of the pixels, blurred
+    // once here instead of through a filter image as large as the window.
+    const int stillWidth = std::max(1, width / 3), stillHeight = std::max(1, height / 3);
     runtime::Matrix toDevice;
-    toDevice.a = width / stage->stageWidth();
-    toDevice.d = height / stage->stageHeight();
-    auto still = runtime::Bitmap::create(stage->snapshot(*root_, toDevice, width, height, 0xFFFFFF, 1), true);
+    toDevice.a = stillWidth / stage->stageWidth();
+    toDevice.d = stillHeight / stage->stageHeight();
+    auto pixels = std::make_shared<runtime::BitmapData>(
+        *stage->snapshot(*root_, toDevice, stillWidth, stillHeight, 0xFFFFFF, 1));
+    runtime::applyBlur(*pixels, _blurFilter, toDevice.a, toDevice.d);
+    auto still = runtime::Bitmap::create(std::move(pixels), true);
     still->setWidth(stage->stageWidth());
     still->setHeight(stage->stageHeight());
-    still->setFilters({_blurFilter});
     content->addChild(still);
 }
 

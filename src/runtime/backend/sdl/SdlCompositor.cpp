@@ -162,8 +162,8 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (width <= 0 || height <= 0) return false;
-    if (!force && !invalid_ && stage.sceneVersion() == drawnScene_ && width == drawnWidth_ &&
-        height == drawnHeight_)
+    if (!force && !invalid_ && !approximated_ && stage.sceneVersion() == drawnScene_ &&
+        width == drawnWidth_ && height == drawnHeight_)
         return false;
 
     const double sx = width / stage.stageWidth(), sy = height / stage.stageHeight();
@@ -178,7 +178,7 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
                                                      : PixelArea{0, 0, width, height};
     if ((unchanged && drawn_.shows(items_)) || area.empty()) {
         drawnScene_ = stage.sceneVersion();
-        invalid_ = cache_->approximatedThisFrame();
+        approximated_ = cache_->approximatedThisFrame();
         builder_.endFrame();
         cache_->endFrame();
         items_.clear();
@@ -206,8 +206,10 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     stats_.lastItems = items_.size();
     ++stats_.framesDrawn;
 
-    // A leaf drawn from a raster of a nearby scale (mid-zoom) gets its exact raster next frame.
-    invalid_ = cache_->approximatedThisFrame();
+    // A leaf drawn from a raster of a nearby scale (mid-zoom) gets its exact raster next frame,
+    // which differs from the one drawn: only its place is drawn again.
+    invalid_ = false;
+    approximated_ = cache_->approximatedThisFrame();
     drawnScene_ = stage.sceneVersion();
     drawnWidth_ = width, drawnHeight_ = height;
     drawnColor_ = stage.color();

@@ -84,6 +84,7 @@ private:
     bool turnsInSoftware_ = false;
     TurnedPictures turned_;
     bool invalid_ = true;
+    bool approximated_ = false; // build again next frame, though the scene may hold still
     std::uint64_t drawnScene_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;
     std::uint64_t frame_ = 1;

@@ -9,13 +9,14 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 namespace runtime {
 
 // Composes the stage with cairo straight into the window's own pixels (SDL's window surface, shared
 // memory on X11), for machines without a GPU to draw with. The cached rasters are drawn from where
 // they are, with no texture copies; turned and scaled pictures are filtered bilinearly; only the
-// area where the pictures changed is drawn again and sent to the screen.
+// places where the pictures changed are drawn again and sent to the screen.
 class SdlSurfaceCompositor final : public WindowCompositor {
 public:
     // Whether `window`'s surface holds 32-bit pixels cairo can draw on (else use SdlCompositor).
@@ -43,7 +44,8 @@ private:
     std::uint64_t drawnScene_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;
     bool invalid_ = true;
-    SDL_Rect toPresent_{};
+    bool approximated_ = false; // build again next frame, though the scene may hold still
+    std::vector<SDL_Rect> toPresent_;
     std::uint64_t framesDrawn_ = 0;
 };
 
