@@ -5,7 +5,11 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-rm -f "$out"/*
+rm -rf "${out:?}"/*
+# Its own runtime folder, as the other program tests have: a game running beside it must not hold
+# the single-instance name.
+export XDG_RUNTIME_DIR="$out/runtime"
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 
 printf 'wait 1500\nshot %s/loading.png\nquit\n' "$out" > "$out/script.txt"
 

@@ -124,7 +124,10 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-    return listenerCount(type) > 0;
+    // Asked of every object on the stage three times a frame: stop at the first live listener.
+    const TypeListeners* list = find(type);
+    return list &&
+           std::any_of(list->entries.begin(), list->entries.end(), [](const auto& e) { return e->live(); });
 }
 
 std::size_t EventDispatcher::listenerCount(const std::string& type) const {
