@@ -7,9 +7,10 @@ out=$2
 mkdir -p "$out"
 rm -rf "${out:?}"/*
 # Its own runtime folder, as the other program tests have: a game running beside it must not hold
-# the single-instance name.
-export XDG_RUNTIME_DIR="$out/runtime"
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+# the single-instance name. A short one: a Unix socket's path has room for 107 bytes.
+XDG_RUNTIME_DIR=$(mktemp -d /tmp/tikolo-run.XXXXXX)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 printf 'wait 1500\nshot %s/loading.png\nquit\n' "$out" > "$out/script.txt"
 
