@@ -27,24 +27,30 @@ bool overlaps(const PixelArea& a, const PixelArea& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+PixelArea colouredArea(const BitmapData& image) {
+    int x0 = image.width, y0 = image.height, x1 = 0, y1 = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t* row = image.pixels.data() + std::size_t(y) * image.width;
+        int first = 0;
+        while (first < image.width && (row[first] >> 24) == 0)
+            ++first;
+        if (first == image.width) continue;
+        int last = image.width;
+        while ((row[last - 1] >> 24) == 0)
+            --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y + 1;
+    }
+    if (x1 <= x0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 PixelArea DrawnFrame::coloured(const DrawItem& item) const {
     const BitmapData& image = *item.image;
     auto& content = content_[&image];
-    if (content.image.lock() != item.image) {
-        int x0 = image.width, y0 = image.height, x1 = 0, y1 = 0;
-        for (int y = 0; y < image.height; ++y) {
-            const std::uint32_t* row = image.pixels.data() + std::size_t(y) * image.width;
-            for (int x = 0; x < image.width; ++x) {
-                if ((row[x] >> 24) == 0) continue;
-                x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y),
-                y1 = std::max(y1, y + 1);
-            }
-        }
-        content = {item.image, x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    }
-    if (content.width == 0 || content.height == 0) return {};
-    return deviceArea(item.toDevice * Matrix{1, 0, 0, 1, double(content.x), double(content.y)}, content.width,
-                      content.height);
+    if (content.image.lock() != item.image) content = {item.image, colouredArea(image)};
+    const PixelArea& c = content.area;
+    if (c.empty()) return {};
+    return deviceArea(item.toDevice * Matrix{1, 0, 0, 1, double(c.x), double(c.y)}, c.width, c.height);
 }
 
 void DrawnFrame::remember(const DisplayList& items) {

@@ -19,6 +19,8 @@ struct PixelArea {
 PixelArea bounds(const PixelArea& a, const PixelArea& b);
 // Whether the two share a pixel.
 bool overlaps(const PixelArea& a, const PixelArea& b);
+// The smallest rectangle of `image` holding every pixel with any alpha (empty when there is none).
+PixelArea colouredArea(const BitmapData& image);
 
 // The output pixels a width × height image placed by `m` may touch, with a pixel of room for the
 // smoothing of its edges.
@@ -53,12 +55,11 @@ private:
     PixelArea coloured(const DrawItem& item) const;
     static bool same(const DrawItem& now, const Item& before);
 
-    // The smallest rectangle of each image that holds its pixels with alpha (the rest draws
-    // nothing), found once per image: a picture made with a margin, such as a filtered group,
-    // changes only where it has colour.
+    // Each image's coloured area (the rest draws nothing), found once per image: a picture made
+    // with a margin, such as a filtered group, changes only where it has colour.
     struct Content {
         std::weak_ptr<const BitmapData> image;
-        int x = 0, y = 0, width = 0, height = 0;
+        PixelArea area;
     };
     mutable std::unordered_map<const BitmapData*, Content> content_;
     std::vector<Item> items_;

@@ -1,6 +1,7 @@
 #include "runtime/render/RasterCache.hpp"
 
 #include "runtime/render/CairoHandles.hpp"
+#include "runtime/render/DrawnFrame.hpp"
 #include "runtime/render/TextPainter.hpp"
 
 #include <algorithm>
@@ -34,43 +35,20 @@ bool fullyOpaque(const BitmapData& image) {
                        [](std::uint32_t px) { return px >= 0xFF000000u; });
 }
 
-struct PixelBox {
-    int x = 0, y = 0, width = 0, height = 0;
-    std::int64_t pixels() const { return std::int64_t(width) * height; }
-};
-
-// The smallest box holding every pixel with any alpha (1 × 1 when there is none: an entry that
-// draws nothing, so that the art is not rasterised again every frame).
-PixelBox coloredBox(const BitmapData& image) {
-    int x0 = image.width, y0 = image.height, x1 = 0, y1 = 0;
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint32_t* row = image.pixels.data() + std::size_t(y) * image.width;
-        int first = 0;
-        while (first < image.width && (row[first] >> 24) == 0)
-            ++first;
-        if (first == image.width) continue;
-        int last = image.width;
-        while ((row[last - 1] >> 24) == 0)
-            --last;
-        x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y + 1;
-    }
-    if (x1 <= x0) return {0, 0, 1, 1};
+// `area` grown by `room` pixels on each side, within a width × height image.
+PixelArea grown(const PixelArea& area, int room, int width, int height) {
+    const int x0 = std::max(0, area.x - room), y0 = std::max(0, area.y - room);
+    const int x1 = std::min(width, area.x + area.width + room),
+              y1 = std::min(height, area.y + area.height + room);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// `box` grown by `room` pixels on each side, within a width × height image.
-PixelBox grown(const PixelBox& box, int room, int width, int height) {
-    const int x0 = std::max(0, box.x - room), y0 = std::max(0, box.y - room);
-    const int x1 = std::min(width, box.x + box.width + room),
-              y1 = std::min(height, box.y + box.height + room);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-std::shared_ptr<BitmapData> cropped(const BitmapData& image, const PixelBox& box) {
-    auto out = std::make_shared<BitmapData>(box.width, box.height);
-    for (int y = 0; y < box.height; ++y) {
-        const auto from = image.pixels.begin() + std::ptrdiff_t(std::size_t(box.y + y) * image.width + box.x);
-        std::copy(from, from + box.width, out->pixels.begin() + std::ptrdiff_t(std::size_t(y) * box.width));
+std::shared_ptr<BitmapData> cropped(const BitmapData& image, const PixelArea& area) {
+    auto out = std::make_shared<BitmapData>(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        const auto from =
+            image.pixels.begin() + std::ptrdiff_t(std::size_t(area.y + y) * image.width + area.x);
+        std::copy(from, from + area.width, out->pixels.begin() + std::ptrdiff_t(std::size_t(y) * area.width));
     }
     return out;
 }
@@ -161,7 +139,10 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
     // only the pixels with colour, which saves memory and every later copy of the margin.
     // A pixel of transparent room stays around it, so that turned or scaled drawing still fades
     // the edge out instead of cutting it at the raster's border.
-    const PixelBox content = grown(coloredBox(*image), 1, width, height);
+    // Art with no colour at all keeps a 1 × 1 raster: an entry that draws nothing, so that it is not
+    // rasterised again every frame.
+    const PixelArea coloured = colouredArea(*image);
+    const PixelArea content = coloured.empty() ? PixelArea{0, 0, 1, 1} : grown(coloured, 1, width, height);
     int cx = 0, cy = 0;
     if (content.pixels() * 4 < std::int64_t(width) * height * 3) {
         image = cropped(*image, content);
