@@ -12,9 +12,10 @@ XDG_RUNTIME_DIR=$(mktemp -d /tmp/tikolo-run.XXXXXX)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-# Known open fault: under the sanitizers this copy of the program, with its stand-in module, now and
-# then leaves its module tree unfreed at exit (a cycle; the real modules do not). This test checks the
-# start-up, not that, so leak reports are off for it until the cause is found.
+# Known open fault: the program does not take its tree down at exit (the application object's
+# destructor never runs, with any module); with this stand-in module, which has no graphics file,
+# nothing still reaches that tree when the sanitizers look, so they report it. This test checks the
+# start-up, not that, so leak reports are off for it until the exit unloads what runs.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
 printf 'wait 1500\nshot %s/loading.png\nquit\n' "$out" > "$out/script.txt"
