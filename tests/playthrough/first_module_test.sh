@@ -12,12 +12,6 @@ XDG_RUNTIME_DIR=$(mktemp -d /tmp/tikolo-run.XXXXXX)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-# Known open fault: the program does not take its tree down at exit (the application object's
-# destructor never runs, with any module); with this stand-in module, which has no graphics file,
-# nothing still reaches that tree when the sanitizers look, so they report it. This test checks the
-# start-up, not that, so leak reports are off for it until the exit unloads what runs.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-
 printf 'wait 1500\nshot %s/loading.png\nquit\n' "$out" > "$out/script.txt"
 
 "$program" --headless --module playthrough::Initializer --script "$out/script.txt" --trace "$out/trace.txt" \

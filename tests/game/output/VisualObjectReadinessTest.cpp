@@ -152,6 +152,29 @@ TEST_F(VisualReadiness, LibraryClassReadyInsideCreateWhenOnStage) {
     EXPECT_EQ(star->applicationDomain(), nullptr);
 }
 
+TEST_F(VisualReadiness, AnObjectDoesNotKeepItsContainerAlive) {
+    // An object holding the container it was loaded into (an ancestor, as far up as the stage) would
+    // keep the whole tree alive through it after everything else let go.
+    auto holder = containerOnStage();
+    auto panel = VisualObject::create(fileRecord("panel.anim", holder));
+    settle();
+    ASSERT_EQ(panel->outerClip()->parent(), holder.get());
+    const std::weak_ptr<runtime::MovieClip> watched = holder;
+    stage().removeChild(*holder);
+    holder.reset();
+    run_.endOfTurn().flush(); // what leaves the tree is kept to the end of the turn
+    EXPECT_TRUE(watched.expired());
+
+    // A container gone before the load ends: the content has nowhere to go and is not shown.
+    auto gone = runtime::MovieClip::create();
+    auto late = VisualObject::make<RecordedVisual>(fileRecord("panel.anim", gone), log);
+    gone.reset();
+    settle();
+    ASSERT_NE(late->outerClip(), nullptr);
+    EXPECT_EQ(late->outerClip()->parent(), nullptr);
+    EXPECT_FALSE(late->contentAvailable());
+}
+
 TEST_F(VisualReadiness, LibraryClassOffStageWaitsForTheStage) {
     auto panel = VisualObject::create(fileRecord("panel.anim", containerOnStage()));
     settle();

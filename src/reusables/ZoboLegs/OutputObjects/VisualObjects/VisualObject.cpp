@@ -170,7 +170,10 @@ void VisualObject::addOuterClip(std::shared_ptr<runtime::MovieClip> clip) {
     outer_ = std::move(clip);
     Utils::trace_debug([&] { return "_addToStage() - " + outer_->name(); });
     listen(*outer_, DisplayEvent::ADDED_TO_STAGE, &VisualObject::onOuterAddedToStage);
-    _container->addChild(outer_);
+    if (const auto container = _container.lock())
+        container->addChild(outer_);
+    else
+        runtime::debugLog("VisualObject : the container of " + name_ + " is gone; its content is not shown.");
 }
 
 void VisualObject::onOuterAddedToStage(runtime::Event&) {
@@ -280,9 +283,10 @@ void VisualObject::unloading() {
     // The scope has ended: the listeners on the loader, the clips and the controllers are gone.
     if (outer_) {
         if (_visualObjectStyle) _visualObjectStyle->unload();
-        if (_loadType != ALREADY_ON_STAGE && _container && outer_->parent() == _container.get()) {
+        const auto container = _container.lock();
+        if (_loadType != ALREADY_ON_STAGE && container && outer_->parent() == container.get()) {
             Utils::trace_debug([&] { return "unload()  _container.removeChild(_content) - " + fileName_; });
-            _container->removeChild(*outer_);
+            container->removeChild(*outer_);
         }
         outer_->setUseHandCursor(false);
     }

@@ -159,7 +159,8 @@ protected:
     void listenerRemoved(const std::string& type) override;
     void unloading() override;
 
-    std::shared_ptr<runtime::DisplayObjectContainer> _container;
+    // Weak for the same reason as the record's: the container is above the object in the tree.
+    std::weak_ptr<runtime::DisplayObjectContainer> _container;
     std::string _loadType;
     std::vector<std::shared_ptr<InputController>> _inputControllers;
     std::unique_ptr<VisualObjectStyle> _visualObjectStyle;

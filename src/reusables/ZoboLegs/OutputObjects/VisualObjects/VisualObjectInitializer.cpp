@@ -27,7 +27,7 @@ VisualObjectInitializer::VisualObjectInitializer(std::shared_ptr<runtime::MovieC
 VisualObjectInitializer::~VisualObjectInitializer() = default;
 
 void VisualObjectInitializer::setContent(std::shared_ptr<runtime::MovieClip> clip) {
-    if (container_) refuse("_content", "_container");
+    if (!container_.expired()) refuse("_content", "_container");
     if (!libraryClass_.empty()) refuse("_content", "_visualObjectLibraryClass");
     content_ = std::move(clip);
 }

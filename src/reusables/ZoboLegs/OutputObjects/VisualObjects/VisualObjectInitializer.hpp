@@ -59,8 +59,9 @@ public:
     const LibraryClass& visualObjectLibraryClass() const { return libraryClass_; }
     void setVisualObjectLibraryClass(LibraryClass libraryClass);
 
-    // Where loaded or created content is added. Refused while a clip is set.
-    const std::shared_ptr<runtime::DisplayObjectContainer>& container() const { return container_; }
+    // Where loaded or created content is added. Refused while a clip is set. Held weakly: the
+    // container is an ancestor in the display tree, which an object must not keep alive.
+    std::shared_ptr<runtime::DisplayObjectContainer> container() const { return container_.lock(); }
     void setContainer(std::shared_ptr<runtime::DisplayObjectContainer> container);
 
     // Called once per object built from the record, with its "outputObjectAdded" event.
@@ -110,7 +111,7 @@ private:
     std::shared_ptr<runtime::MovieClip> content_;
     std::string fileToLoad_;
     LibraryClass libraryClass_;
-    std::shared_ptr<runtime::DisplayObjectContainer> container_;
+    std::weak_ptr<runtime::DisplayObjectContainer> container_;
     AddedListener addedListener_;
     bool showAfterLoad_ = true;
     std::string buttonActionEventType_;
