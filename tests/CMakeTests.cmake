@@ -11,9 +11,9 @@ if(TARGET backend_tests)
 endif()
 
 # A real window under Xvfb: a click at a button's window position reaches that button.
-find_program(XVFB_RUN xvfb-run)
+find_program(XVFB Xvfb)
 find_program(XDOTOOL xdotool)
-if(XVFB_RUN AND XDOTOOL)
+if(XVFB AND XDOTOOL)
   add_test(NAME window_click
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/backend/window_click_test.sh $<TARGET_FILE:tikolo-scene>
             ${CMAKE_CURRENT_BINARY_DIR}/window_click)

@@ -11,7 +11,7 @@ screen=1152x864
 if [ "${3:-}" != "--inside-x" ]; then
   mkdir -p "$out"
   rm -f "$out"/*
-  exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$program" "$out" --inside-x
+  exec bash "$(dirname "$0")/../tools/with_xvfb.sh" "${screen}x24" bash "$0" "$program" "$out" --inside-x
 fi
 
 fail() {

@@ -10,7 +10,7 @@ out=$2
 if [ "${3:-}" != "--inside-x" ]; then
   mkdir -p "$out"
   rm -f "$out"/*
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$program" "$out" --inside-x
+  exec bash "$(dirname "$0")/../tools/with_xvfb.sh" "1024x768x24" bash "$0" "$program" "$out" --inside-x
 fi
 
 fail() {

@@ -53,8 +53,8 @@ fi
 
 # With a display but no sound device (none here, ALSA asked for by name): one line says so, and
 # ALSA's own error lines do not flood stderr before it.
-if command -v xvfb-run >/dev/null; then
-  SDL_AUDIODRIVER=alsa timeout 3 xvfb-run -a "$program" --windowed >/dev/null 2>"$out/stderr"
+if command -v Xvfb >/dev/null; then
+  SDL_AUDIODRIVER=alsa timeout 3 bash "$(dirname "$0")/../tools/with_xvfb.sh" 1024x768x24 "$program" --windowed >/dev/null 2>"$out/stderr"
   if grep -q "^ALSA lib" "$out/stderr" || [ "$(grep -c "^Sound: no audio device" "$out/stderr")" != 1 ]; then
     echo "FAIL: no sound device should give one line:"
     cat "$out/stderr"

@@ -3,6 +3,7 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/render/CairoHandles.hpp"
 #include "runtime/render/CairoItems.hpp"
+#include "runtime/services/Files.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -52,10 +53,21 @@ BitmapDataPtr CairoCompositor::snapshot(const DisplayObject& object, const Snaps
     return image;
 }
 
+// Encoded in memory and written whole: whoever watches for the file never reads half a picture.
 void writePng(const BitmapData& image, const std::string& path) {
     SurfaceHandle surface(surfaceOver(image));
-    if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+    std::string bytes;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface.get(), append, &bytes) != CAIRO_STATUS_SUCCESS)
         throw Error("writePng : cannot write " + path);
+    try {
+        Files::writeAtomically(path, bytes);
+    } catch (const Error&) {
+        throw Error("writePng : cannot write " + path);
+    }
 }
 
 BitmapData readPng(const std::string& path) {

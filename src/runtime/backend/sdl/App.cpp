@@ -9,6 +9,7 @@
 #include "runtime/backend/sdl/SdlSoundSystem.hpp"
 #include "runtime/backend/sdl/SdlWindow.hpp"
 #include "runtime/backend/sdl/WindowCompositor.hpp"
+#include "runtime/backend/sdl/X11ErrorReport.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/display/Stage.hpp"
@@ -47,6 +48,10 @@ struct SdlVideo {
     ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
+
+private:
+    // Set before SDL's video starts and back after it ends.
+    X11ErrorReport errors_;
 };
 
 } // namespace
