@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
-  libsdl2-dev libsdl2-mixer-dev libx11-dev libcairo2-dev libpango1.0-dev librsvg2-dev libgdk-pixbuf-2.0-dev librsvg2-bin
+  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev librsvg2-dev libgdk-pixbuf-2.0-dev librsvg2-bin
   libpugixml-dev nlohmann-json3-dev libmpg123-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-sil-andika fonts-dejavu-core

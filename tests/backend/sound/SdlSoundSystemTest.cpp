@@ -2,17 +2,26 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/backend/headless/HeadlessSoundSystem.hpp"
 #include "runtime/core/Log.hpp"
+#include "runtime/media/Mp3File.hpp"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace runtime;
 
@@ -135,6 +144,57 @@ TEST_F(SdlSound, PlayingFromAPositionEndsSoonerAndPauseHoldsTheSound) {
     held->resume();
     EXPECT_GT(runUntil([&] { return heldDone; }), 50);
     EXPECT_TRUE(heldDone);
+}
+
+// SDL's "disk" driver writes what the mixer gives it to a file, in real time.
+TEST(SdlSoundOnDisk, TheDeviceGetsTheDecodedSamplesScaledBySeveralVoicesAndSummed) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("tikolo-mix-" + std::to_string(::getpid()) + ".raw"))
+            .string();
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1); // as fast as it is mixed
+    {
+        const AudioDriver driver("disk");
+        Runtime rt{Runtime::TimeKind::System, 1};
+        const auto system = SdlSoundSystem::open(rt.scheduler(), kSoundFolder);
+        ASSERT_NE(dynamic_cast<SdlSoundSystem*>(system.get()), nullptr);
+        auto sound = system->loadSound("tone-1800ms.mp3");
+        while (sound->lengthMs() <= 0)
+            rt.scheduler().runDue();
+        // Three voices that start together: 0.5 + 0.25 + a quarter that is paused at once (silent).
+        const auto half = sound->play(0, 0.5);
+        const auto quarter = sound->play(0, 0.25);
+        const auto paused = sound->play(0, 0.25);
+        paused->pause();
+        bool done = false;
+        half->addEventListener(SoundEvents::SOUND_COMPLETE, [&](Event&) { done = true; });
+        const double start = rt.clock().nowMs();
+        while (!done && rt.clock().nowMs() - start < 10000)
+            rt.scheduler().runDue();
+        ASSERT_TRUE(done);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    std::vector<std::int16_t> mixed(bytes.size() / 2);
+    std::memcpy(mixed.data(), bytes.data(), mixed.size() * 2);
+    const auto decoded = Mp3File::decode(kSoundFolder + "/tone-1800ms.mp3", 44100, 2);
+    // The device ran before the voices started, so they start at some buffer's beginning (1024 frames):
+    // from there the mix is 0.75 of the tone, sample for sample.
+    ASSERT_GE(mixed.size(), decoded.size());
+    int worst = std::numeric_limits<int>::max();
+    for (std::size_t start = 0; start + decoded.size() <= mixed.size(); start += 2048) {
+        int error = 0;
+        for (std::size_t i = 0; i < decoded.size() && error <= worst; ++i)
+            error = std::max(error, std::abs(mixed[start + i] - static_cast<int>(decoded[i] * 0.75)));
+        worst = std::min(worst, error);
+    }
+    EXPECT_LE(worst, 2);
+    const auto loudest = *std::max_element(decoded.begin(), decoded.end());
+    EXPECT_GT(loudest, 3000); // the tone is not silence, so the comparison says something
 }
 
 TEST(SdlSoundWithoutDevice, FallsBackWithOneLogLineAndEndsByTheClock) {

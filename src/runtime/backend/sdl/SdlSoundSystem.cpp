@@ -6,14 +6,12 @@
 #include "runtime/core/Log.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <mutex>
 
 namespace runtime {
 namespace {
@@ -21,39 +19,10 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024; // about 23 ms
-constexpr int kFirstMixerChannels = 16;
 constexpr double kPumpIntervalMs = 10;
 // Decoded sound kept for playing again: about 95 s at 44.1 kHz stereo, more than a screen's narration
 // and effects; sounds still playing stay alive past it.
 constexpr std::size_t kDecodedBudgetBytes = 16u << 20;
-
-// SDL_mixer reports ends through a plain function without user data, from its audio thread (or from
-// inside Mix_HaltChannel). The mixer is one per process, and so is this mailbox.
-struct FinishedChannels {
-    std::mutex mutex;
-    std::vector<int> channels;
-    bool inUse = false;
-};
-
-FinishedChannels& finishedChannels() {
-    static FinishedChannels box;
-    return box;
-}
-
-void SDLCALL noteChannelFinished(int channel) {
-    FinishedChannels& box = finishedChannels();
-    const std::lock_guard lock(box.mutex);
-    box.channels.push_back(channel);
-}
-
-std::vector<int> takeFinishedChannels() {
-    FinishedChannels& box = finishedChannels();
-    std::vector<int> taken;
-    taken.reserve(64);
-    const std::lock_guard lock(box.mutex);
-    taken.swap(box.channels); // the audio thread keeps the reserved buffer
-    return taken;
-}
 
 void quietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
@@ -89,52 +58,37 @@ bool audioDevicePossible() {
 } // namespace
 
 std::unique_ptr<SoundSystem> SdlSoundSystem::open(Scheduler& scheduler, std::string baseFolder) {
-    if (finishedChannels().inUse) throw Error("SdlSoundSystem.open() : a sound system is open already.");
     std::string problem;
+    std::unique_ptr<AudioMixer> mixer;
     if (!audioDevicePossible()) {
         problem = "no sound card or sound server";
     } else if (quietAlsa(), SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
-    } else if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
-        problem = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        try {
+            mixer = std::make_unique<AudioMixer>(kRate, kChannels, kBufferFrames);
+        } catch (const Error&) {
+            problem = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    if (!problem.empty()) {
+    if (!mixer) {
         debugLog("Sound: no audio device (" + problem + "); sounds are not heard and end by the clock.");
         return std::make_unique<HeadlessSoundSystem>(scheduler, std::move(baseFolder));
     }
-    // No changes were allowed when opening, so this is what was asked for; SDL converts for the device.
-    int rate = kRate;
-    Uint16 format = AUDIO_S16SYS;
-    int channels = kChannels;
-    Mix_QuerySpec(&rate, &format, &channels);
-    return std::make_unique<SdlSoundSystem>(OpenKey{}, scheduler, std::move(baseFolder), rate, channels);
+    return std::make_unique<SdlSoundSystem>(OpenKey{}, scheduler, std::move(baseFolder), std::move(mixer));
 }
 
-SdlSoundSystem::SdlSoundSystem(OpenKey, Scheduler& scheduler, std::string baseFolder, long rate, int channels)
-    : SoundSystem(scheduler, std::move(baseFolder)), cache_(rate, channels, kDecodedBudgetBytes) {
-    FinishedChannels& box = finishedChannels();
-    {
-        const std::lock_guard lock(box.mutex);
-        box.inUse = true;
-        box.channels.clear();
-        box.channels.reserve(256);
-    }
-    slots_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstMixerChannels)));
-    Mix_ChannelFinished(noteChannelFinished);
-}
+SdlSoundSystem::SdlSoundSystem(OpenKey, Scheduler& scheduler, std::string baseFolder,
+                               std::unique_ptr<AudioMixer> mixer)
+    : SoundSystem(scheduler, std::move(baseFolder)), mixer_(std::move(mixer)),
+      cache_(mixer_->rate(), mixer_->channels(), kDecodedBudgetBytes) {}
 
 SdlSoundSystem::~SdlSoundSystem() {
     if (pumpTask_) scheduler().cancel(pumpTask_);
     shutDown();
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mixer_.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    FinishedChannels& box = finishedChannels();
-    const std::lock_guard lock(box.mutex);
-    box.channels.clear();
-    box.inUse = false;
 }
 
 std::shared_ptr<SoundChannel> SdlSoundSystem::createChannel(const Sound& sound, PlaybackRequest request) {
@@ -151,44 +105,32 @@ std::shared_ptr<SoundChannel> SdlSoundSystem::createChannel(const Sound& sound, 
     return std::make_shared<SdlSoundChannel>(*this, std::move(request), std::move(pcm));
 }
 
-int SdlSoundSystem::freeSlot() {
-    for (std::size_t i = 0; i < slots_.size(); ++i)
-        if (!slots_[i].busy) return static_cast<int>(i);
-    const int first = static_cast<int>(slots_.size());
-    slots_.resize(static_cast<std::size_t>(Mix_AllocateChannels(std::max(kFirstMixerChannels, first * 2))));
-    return first < static_cast<int>(slots_.size()) ? first : -1;
-}
-
-int SdlSoundSystem::startOnMixer(SdlSoundChannel& channel, Mix_Chunk& chunk, double volume) {
-    const int mixerChannel = freeSlot();
-    if (mixerChannel < 0) return -1;
-    Mix_Volume(mixerChannel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(mixerChannel, &chunk, 0) < 0) {
-        debugLog("Sound: the mixer did not play " + channel.name() + " (" + Mix_GetError() + ").");
-        return -1;
-    }
-    slots_[static_cast<std::size_t>(mixerChannel)] = {channel.weak_from_this(), true};
+int SdlSoundSystem::startOnMixer(SdlSoundChannel& channel, std::shared_ptr<const SdlSoundPcm> pcm,
+                                 std::size_t firstFrame, double volume) {
+    const int voice = mixer_->play(std::move(pcm), firstFrame, volume);
+    if (owners_.size() <= static_cast<std::size_t>(voice))
+        owners_.resize(static_cast<std::size_t>(voice) + 1);
+    owners_[static_cast<std::size_t>(voice)] = channel.weak_from_this();
+    ++playing_;
     if (!pumpTask_) pumpTask_ = scheduler().callEvery(kPumpIntervalMs, [this] { pump(); });
-    return mixerChannel;
+    return voice;
 }
 
-void SdlSoundSystem::haltOnMixer(int mixerChannel) {
-    // The slot stays busy until the end notice this halt causes has been taken from the mailbox, so a
-    // notice is never taken for a later playback on the same channel.
-    slots_[static_cast<std::size_t>(mixerChannel)].owner.reset();
-    Mix_HaltChannel(mixerChannel);
+void SdlSoundSystem::haltOnMixer(int voice) {
+    // The voice stays taken until the end this halt causes has been delivered, so that end is never
+    // taken for a later playback on the same voice.
+    owners_[static_cast<std::size_t>(voice)].reset();
+    mixer_->halt(voice);
 }
 
 void SdlSoundSystem::pump() {
-    for (const int mixerChannel : takeFinishedChannels()) {
-        if (mixerChannel < 0 || mixerChannel >= static_cast<int>(slots_.size())) continue;
-        Slot& slot = slots_[static_cast<std::size_t>(mixerChannel)];
-        const auto owner = slot.owner.lock();
-        slot = {};
+    for (const int voice : mixer_->takeFinished()) {
+        --playing_;
+        const auto owner = owners_[static_cast<std::size_t>(voice)].lock();
+        owners_[static_cast<std::size_t>(voice)].reset();
         if (owner) static_cast<SdlSoundChannel&>(*owner).mixerFinished();
     }
-    const bool anyBusy = std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.busy; });
-    if (!anyBusy && pumpTask_) {
+    if (playing_ == 0 && pumpTask_) {
         scheduler().cancel(pumpTask_);
         pumpTask_ = 0;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/backend/sdl/AudioMixer.hpp"
 #include "runtime/backend/sdl/SdlSoundCache.hpp"
 #include "runtime/media/SoundSystem.hpp"
 
@@ -7,16 +8,14 @@
 #include <string>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace runtime {
 
 class SdlSoundChannel;
 
-// Sound through SDL_mixer: every playback gets a mixer channel of its own, so any number play at once.
-// Files are decoded by libmpg123 straight to the device's format (sample-exact, as the headless lengths)
-// on their first playing. The mixer reports ends on its audio thread; they are queued and delivered on
-// the scheduler's thread, by a 10 ms task that runs while anything plays on the mixer.
+// Sound on SDL's audio device: every playback gets a voice of the mixer of its own, so any number play
+// at once. Files are decoded by libmpg123 straight to the device's format (sample-exact, as the headless
+// lengths) on their first playing. Ends happen on the audio thread; they are taken and delivered on the
+// scheduler's thread by a 10 ms task that runs while anything plays.
 class SdlSoundSystem final : public SoundSystem {
     struct OpenKey {
         explicit OpenKey() = default;
@@ -25,33 +24,32 @@ class SdlSoundSystem final : public SoundSystem {
 public:
     // Opens the audio device. Where none opens (no sound card, no driver), says so once through debugLog
     // and returns a HeadlessSoundSystem instead: nothing is heard, but every playback still ends on time.
-    // One SdlSoundSystem at a time: the mixer is one per process.
     static std::unique_ptr<SoundSystem> open(Scheduler& scheduler, std::string baseFolder);
 
-    SdlSoundSystem(OpenKey, Scheduler& scheduler, std::string baseFolder, long rate, int channels);
+    SdlSoundSystem(OpenKey, Scheduler& scheduler, std::string baseFolder, std::unique_ptr<AudioMixer> mixer);
     ~SdlSoundSystem() override;
 
     // Delivers the ends the audio thread has reported. An event loop may call it whenever it likes.
     void pump();
-    // Mixer channels allocated so far (they grow with the number of sounds playing at once).
-    int mixerChannels() const { return static_cast<int>(slots_.size()); }
+    // The mixer's voices so far (they grow with the number of sounds playing at once).
+    int mixerChannels() const { return mixer_->voiceCount(); }
 
 protected:
     std::shared_ptr<SoundChannel> createChannel(const Sound& sound, PlaybackRequest request) override;
 
 private:
     friend class SdlSoundChannel;
-    // The mixer channel now playing `chunk` for `channel`, or -1 when the mixer refused.
-    int startOnMixer(SdlSoundChannel& channel, Mix_Chunk& chunk, double volume);
-    void haltOnMixer(int mixerChannel);
-    int freeSlot();
+    // The mixer's voice now playing `pcm` from `firstFrame` for `channel`.
+    int startOnMixer(SdlSoundChannel& channel, std::shared_ptr<const SdlSoundPcm> pcm, std::size_t firstFrame,
+                     double volume);
+    void haltOnMixer(int voice);
+    AudioMixer& mixer() { return *mixer_; }
 
-    struct Slot {
-        std::weak_ptr<EventDispatcher> owner; // empty once the playback was halted
-        bool busy = false;                    // until the mixer's end notice for it has been delivered
-    };
+    std::unique_ptr<AudioMixer> mixer_;
     SdlSoundCache cache_;
-    std::vector<Slot> slots_;
+    // The playback of each voice; empty once it was halted. A voice stays taken until its end is delivered.
+    std::vector<std::weak_ptr<EventDispatcher>> owners_;
+    int playing_ = 0;
     TaskId pumpTask_ = 0;
 };
 
