@@ -124,6 +124,7 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
     const int height = high(bounds.bottom() * qy) - oy;
     if (width <= 0 || height <= 0) return nullptr;
 
+    dropLargeUnused(std::size_t(width) * height * 4);
     auto image = std::make_shared<BitmapData>(width, height);
     {
         SurfaceHandle surface(
@@ -191,6 +192,20 @@ const Raster* RasterCache::textRaster(const TextField& field, const Matrix& toDe
 void RasterCache::drop(const Raster& raster) {
     stats_.bytes -= std::size_t(raster.image->width) * raster.image->height * 4;
     --stats_.rasters;
+}
+
+void RasterCache::dropLargeUnused(std::size_t comingBytes) {
+    if (comingBytes < kLargeBytes) return;
+    const auto unusedLarge = [&](const Raster& r) {
+        if (r.lastUsedFrame >= frame_ || std::size_t(r.image->width) * r.image->height * 4 < kLargeBytes)
+            return false;
+        drop(r);
+        return true;
+    };
+    for (auto& [key, source] : graphics_)
+        std::erase_if(source.rasters, unusedLarge);
+    for (auto& [key, source] : texts_)
+        std::erase_if(source.rasters, unusedLarge);
 }
 
 void RasterCache::endFrame() {

@@ -31,7 +31,10 @@ struct Raster {
 // scale holds still for a frame, an exact raster is made.
 //
 // Rasters not used for `keepFrames` frames are dropped at endFrame(), and the least recently
-// used ones beyond the byte budget.
+// used ones beyond the byte budget. A large raster (a scene as big as the window) that this frame
+// has not drawn is dropped at once when another large one is made: when one screen follows another,
+// the old scene would otherwise stay beside the new one for `keepFrames` frames. (A large raster
+// that this frame draws after the new one is then made again once.)
 class RasterCache {
 public:
     struct Stats {
@@ -80,6 +83,9 @@ private:
     template <class Paint>
     const Raster* rasterFor(Source& source, const Wanted& wanted, const Rect& bounds, Paint&& paint);
     void drop(const Raster& raster);
+    // Before a raster of `comingBytes` is made: drops the large rasters this frame has not drawn.
+    void dropLargeUnused(std::size_t comingBytes);
+    static constexpr std::size_t kLargeBytes = 1u << 20;
 
     std::unordered_map<const VectorGraphic*, Source> graphics_;
     std::unordered_map<std::string, Source> texts_;

@@ -107,6 +107,30 @@ TEST_F(CairoCompositorTest, UnusedRastersAreDropped) {
     EXPECT_EQ(compositor_.cache().stats().bytes, 0u);
 }
 
+TEST_F(CairoCompositorTest, ASceneNoLongerDrawnGoesWhenTheNextScreensSceneIsMade) {
+    // One screen's scene and a small picture, then the next screen's scene while the first is only
+    // hidden: the old scene's raster does not stay beside the new one; the small picture's does.
+    auto oldScene = rectShape(0, 0, 800, 600, 0x0000FF);
+    auto icon = rectShape(10, 10, 20, 20);
+    stage().addChild(oldScene);
+    stage().addChild(icon);
+    render();
+    const auto sceneBytes = compositor_.cache().stats().bytes - 22 * 22 * 4;
+    oldScene->setVisible(false);
+    icon->setVisible(false);
+    stage().addChild(rectShape(0, 0, 800, 600, 0x00FF00));
+    const auto image = render();
+    EXPECT_EQ(image->at(400, 300), 0xFF00FF00u);
+    EXPECT_EQ(compositor_.cache().stats().rasters, 2u); // the new scene and the hidden icon
+    EXPECT_LT(compositor_.cache().stats().bytes, sceneBytes + 100 * 100 * 4);
+    oldScene->setVisible(true); // drawn again when it comes back
+    EXPECT_EQ(render()->at(400, 300), 0xFF00FF00u);
+    EXPECT_EQ(compositor_.cache().stats().rasters, 3u);
+    const auto made = compositor_.cache().stats().made;
+    render(); // two scenes on show are both kept: nothing is made again
+    EXPECT_EQ(compositor_.cache().stats().made, made);
+}
+
 TEST_F(CairoCompositorTest, ArtOnALargeCanvasKeepsOnlyItsColouredPixels) {
     // An arm drawn in the whole figure's 400 × 400 box: its raster holds the arm (with a pixel of
     // room), drawn where the canvas puts it.
