@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <malloc.h>
 #include <optional>
 
 namespace runtime {
@@ -31,13 +30,6 @@ namespace {
 std::string dataFolderOf(const AppOptions& options) {
     if (!options.dataDir.empty()) return options.dataDir;
     return (std::filesystem::path(executableFolder()) / "data").string();
-}
-
-// Large blocks (rasters, decoded sounds) are mapped on their own and given back when freed. After the
-// first such free glibc would raise its threshold for that, and later rasters would come from the
-// heap, which does not shrink: each change of screen then left megabytes of freed rasters resident.
-void keepLargeBlocksMappedAlone() {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
 // SDL's video for the life of the window.
@@ -240,10 +232,7 @@ struct App::Impl {
     std::uint64_t shotsDrawn = 0;
 };
 
-App::App(AppOptions options) {
-    keepLargeBlocksMappedAlone();
-    impl_ = std::make_unique<Impl>(std::move(options));
-}
+App::App(AppOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 App::~App() = default;
 
 const AppOptions& App::options() const {
