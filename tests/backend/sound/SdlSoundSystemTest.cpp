@@ -152,7 +152,6 @@ TEST(SdlSoundOnDisk, TheDeviceGetsTheDecodedSamplesScaledBySeveralVoicesAndSumme
         (std::filesystem::temp_directory_path() / ("tikolo-mix-" + std::to_string(::getpid()) + ".raw"))
             .string();
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1); // as fast as it is mixed
     {
         const AudioDriver driver("disk");
         Runtime rt{Runtime::TimeKind::System, 1};
@@ -161,7 +160,7 @@ TEST(SdlSoundOnDisk, TheDeviceGetsTheDecodedSamplesScaledBySeveralVoicesAndSumme
         auto sound = system->loadSound("tone-1800ms.mp3");
         while (sound->lengthMs() <= 0)
             rt.scheduler().runDue();
-        // Three voices that start together: 0.5 + 0.25 + a quarter that is paused at once (silent).
+        // Three voices started one after the other: 0.5, 0.25, and a quarter paused at once.
         const auto half = sound->play(0, 0.5);
         const auto quarter = sound->play(0, 0.25);
         const auto paused = sound->play(0, 0.25);
@@ -174,7 +173,6 @@ TEST(SdlSoundOnDisk, TheDeviceGetsTheDecodedSamplesScaledBySeveralVoicesAndSumme
         ASSERT_TRUE(done);
     }
     unsetenv("SDL_DISKAUDIOFILE");
-    unsetenv("SDL_DISKAUDIODELAY");
 
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -182,15 +180,25 @@ TEST(SdlSoundOnDisk, TheDeviceGetsTheDecodedSamplesScaledBySeveralVoicesAndSumme
     std::vector<std::int16_t> mixed(bytes.size() / 2);
     std::memcpy(mixed.data(), bytes.data(), mixed.size() * 2);
     const auto decoded = Mp3File::decode(kSoundFolder + "/tone-1800ms.mp3", 44100, 2);
-    // The device ran before the voices started, so they start at some buffer's beginning (1024 frames):
-    // from there the mix is 0.75 of the tone, sample for sample.
+    // The device mixes in buffers of 1024 frames and ran before the voices started, so each voice
+    // starts at a buffer's beginning; the audio thread may mix a buffer between two starts, so the
+    // quarter may start a buffer after the half, and the paused one may sound for one buffer before
+    // its pause. From the third buffer on, the mix is the sum of the scaled tones, sample for sample.
+    constexpr std::size_t kBuffer = 2048; // samples
     ASSERT_GE(mixed.size(), decoded.size());
+    const auto tone = [&](std::size_t i, std::size_t from) {
+        return i >= from && i - from < decoded.size() ? double(decoded[i - from]) : 0.0;
+    };
     int worst = std::numeric_limits<int>::max();
-    for (std::size_t start = 0; start + decoded.size() <= mixed.size(); start += 2048) {
-        int error = 0;
-        for (std::size_t i = 0; i < decoded.size() && error <= worst; ++i)
-            error = std::max(error, std::abs(mixed[start + i] - static_cast<int>(decoded[i] * 0.75)));
-        worst = std::min(worst, error);
+    for (std::size_t half = 0; half + decoded.size() <= mixed.size(); half += kBuffer) {
+        for (const std::size_t quarter : {half, half + kBuffer}) {
+            int error = 0;
+            for (std::size_t i = half + 2 * kBuffer; i < half + decoded.size() && error <= worst; ++i) {
+                const double expected = tone(i, half) * 0.5 + tone(i, quarter) * 0.25;
+                error = std::max(error, std::abs(mixed[i] - static_cast<int>(expected)));
+            }
+            worst = std::min(worst, error);
+        }
     }
     EXPECT_LE(worst, 2);
     const auto loudest = *std::max_element(decoded.begin(), decoded.end());
