@@ -13,6 +13,14 @@ namespace {
 // Scales are compared in fine steps of log2 so that rounding noise of the transforms does not
 // count as a change.
 constexpr double kKeySteps = 65536;
+
+std::size_t pixelBytes(std::size_t width, std::size_t height) {
+    return width * height * sizeof(std::uint32_t);
+}
+
+std::size_t bytesOf(const Raster& raster) {
+    return pixelBytes(raster.image->width, raster.image->height);
+}
 constexpr double kReuseRatio = 1.25;
 
 int scaleKey(double scale) {
@@ -124,7 +132,7 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
     const int height = high(bounds.bottom() * qy) - oy;
     if (width <= 0 || height <= 0) return nullptr;
 
-    dropLargeUnused(std::size_t(width) * height * 4);
+    dropLargeUnused(pixelBytes(width, height));
     auto image = std::make_shared<BitmapData>(width, height);
     {
         SurfaceHandle surface(
@@ -152,7 +160,7 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
     Raster raster;
     raster.opaque = fullyOpaque(*image);
     raster.toLocal = {1 / qx, 0, 0, 1 / qy, (ox + cx) / qx, (oy + cy) / qy};
-    stats_.bytes += std::size_t(image->width) * image->height * 4;
+    stats_.bytes += pixelBytes(image->width, image->height);
     raster.image = std::move(image);
     raster.scaleKeyX = wanted.keyX, raster.scaleKeyY = wanted.keyY;
     raster.lastUsedFrame = frame_;
@@ -190,15 +198,14 @@ const Raster* RasterCache::textRaster(const TextField& field, const Matrix& toDe
 }
 
 void RasterCache::drop(const Raster& raster) {
-    stats_.bytes -= std::size_t(raster.image->width) * raster.image->height * 4;
+    stats_.bytes -= bytesOf(raster);
     --stats_.rasters;
 }
 
 void RasterCache::dropLargeUnused(std::size_t comingBytes) {
     if (comingBytes < kLargeBytes) return;
     const auto unusedLarge = [&](const Raster& r) {
-        if (r.lastUsedFrame >= frame_ || std::size_t(r.image->width) * r.image->height * 4 < kLargeBytes)
-            return false;
+        if (r.lastUsedFrame >= frame_ || bytesOf(r) < kLargeBytes) return false;
         drop(r);
         return true;
     };

@@ -3,7 +3,6 @@
 #include "runtime/core/Error.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace runtime {
 namespace {
@@ -53,13 +52,11 @@ AudioMixer::Voice* AudioMixer::voice(int index) {
 int AudioMixer::play(std::shared_ptr<const SdlSoundPcm> pcm, std::size_t firstFrame, double volume) {
     const DeviceLock lock(device_);
     auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.pcm; });
-    if (free == voices_.end()) {
-        voices_.resize(voices_.size() * 2);
-        free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.pcm; });
-    }
+    const std::size_t index = static_cast<std::size_t>(free - voices_.begin());
+    if (index == voices_.size()) voices_.resize(voices_.size() * 2); // the first new one is free
     const std::size_t first = firstFrame * static_cast<std::size_t>(pcm->channels);
-    *free = {std::move(pcm), first, gainOf(volume), true, false, false};
-    return static_cast<int>(free - voices_.begin());
+    voices_[index] = {std::move(pcm), first, gainOf(volume), true, false, false};
+    return static_cast<int>(index);
 }
 
 void AudioMixer::halt(int index) {

@@ -38,8 +38,8 @@ public:
 
 private:
     struct Voice {
-        std::shared_ptr<const SdlSoundPcm>
-            pcm;              // kept until its end is taken, so it is freed off the audio thread
+        // Kept until its end is taken, so that it is freed off the audio thread.
+        std::shared_ptr<const SdlSoundPcm> pcm;
         std::size_t next = 0; // the next sample (not frame) to mix
         float gain = 1;
         bool playing = false;

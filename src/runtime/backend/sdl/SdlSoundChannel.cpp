@@ -44,7 +44,7 @@ void SdlSoundChannel::resumeOutput(double fromMs) {
     if (voice_ >= 0 && system)
         system->mixer().resume(voice_);
     else
-        endByClock(fromMs); // the mixer ended it just as it was paused
+        endByClock(fromMs); // no samples, or the mixer ended it just as it was paused
 }
 
 void SdlSoundChannel::applyVolume(double effectiveVolume) {
