@@ -123,14 +123,22 @@ class Builder:
 
     def _sound_jobs(self):
         jobs = []
-        table = self.src / "narration" / "narration.tsv"
-        if table.is_file():
+        # Several tables, one per part of the game, so each screen's sentences sit with each other;
+        # a sound file is made from one row or recipe only.
+        made_by = {}
+
+        def claim(output, source):
+            if output in made_by:
+                raise AssetError(self._rel(source), f'"{output}" is made by {made_by[output]} too')
+            made_by[output] = self._rel(source)
+
+        for table in sorted((self.src / "narration").glob("*.tsv")):
             for row in audio.parse_narration(table.read_text(encoding="utf-8"), self._rel(table)):
+                claim(f"sound/{row['file']}", table)
                 jobs.append(Job("narration", f"sound/{row['file']}", table, params=audio.narration_params(row)))
                 self._narration_outputs.add(jobs[-1].output)
                 jobs[-1].row = row
-        effects = self.src / "sounds" / "effects.json"
-        if effects.is_file():
+        for effects in sorted((self.src / "sounds").glob("*.json")):
             try:
                 recipes = json.loads(effects.read_text(encoding="utf-8"))
             except ValueError as e:
@@ -139,6 +147,7 @@ class Builder:
                 recipe = recipes[name]
                 if not name.endswith(".mp3"):
                     raise AssetError(self._rel(effects), f'"{name}" must end in .mp3')
+                claim(f"sound/{name}", effects)
                 inputs = []
                 if isinstance(recipe, dict) and "notes" in recipe:
                     inputs.append(self.src / "music" / f"{recipe['notes']}.notes")

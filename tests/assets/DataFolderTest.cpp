@@ -80,16 +80,22 @@ TEST(DataFolder, EveryAnimFileReadsAndMeetsItsRequirements) {
 
 TEST(DataFolder, EverySoundOfTheSourcesWasMade) {
     std::vector<std::string> expected;
-    std::istringstream table(readFile(assetsDir / "narration" / "narration.tsv"));
-    bool header = true;
-    for (std::string line; std::getline(table, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        if (std::exchange(header, false)) continue;
-        expected.push_back(line.substr(0, line.find('\t')));
+    for (const auto& entry : fs::directory_iterator(assetsDir / "narration")) {
+        if (entry.path().extension() != ".tsv") continue;
+        std::istringstream table(readFile(entry.path()));
+        bool header = true;
+        for (std::string line; std::getline(table, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            if (std::exchange(header, false)) continue;
+            expected.push_back(line.substr(0, line.find('\t')));
+        }
     }
-    const json effects = json::parse(readFile(assetsDir / "sounds" / "effects.json"));
-    for (const auto& [name, recipe] : effects.items()) {
-        if (name.rfind('#', 0) != 0) expected.push_back(name);
+    for (const auto& entry : fs::directory_iterator(assetsDir / "sounds")) {
+        if (entry.path().extension() != ".json") continue;
+        const json effects = json::parse(readFile(entry.path()));
+        for (const auto& [name, recipe] : effects.items()) {
+            if (name.rfind('#', 0) != 0) expected.push_back(name);
+        }
     }
     ASSERT_GT(expected.size(), 50u) << "the sound sources were not found in " << assetsDir;
 

@@ -93,6 +93,14 @@ class BuildTest(BuildFixture):
         self.assertFalse(envelope.exists())
         self.assertIn("removed sound/common/da.envelope", out)
 
+    def test_a_sound_is_made_by_one_table_only(self):
+        self.write("narration/a.tsv", "file\ttext\ncommon/ba.mp3\tBa!\n")
+        self.write("narration/b.tsv", "file\ttext\ncommon/ba.mp3\tBe!\n")
+        code, _, err = self.build()
+        self.assertEqual(code, 1)
+        self.assertIn("narration/b.tsv", err)
+        self.assertIn("common/ba.mp3", err)
+
     def test_error_names_the_source_and_leaves_no_stale_output(self):
         self.build()
         self.write("graphics/common/menu.manifest.json", {"symbols": {"main": {"children": [{"symbol": "gone"}]}}})

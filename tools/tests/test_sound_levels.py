@@ -39,8 +39,8 @@ def _loudness(mp3):
 class MadeSounds(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        table = ASSETS / "narration" / "narration.tsv"
-        cls.rows = audio.parse_narration(table.read_text(encoding="utf-8"), str(table))
+        cls.rows = [row for table in sorted((ASSETS / "narration").glob("*.tsv"))
+                    for row in audio.parse_narration(table.read_text(encoding="utf-8"), str(table))]
         with ThreadPoolExecutor(max_workers=3) as pool:
             cls.speech = dict(zip([r["file"] for r in cls.rows],
                                   pool.map(lambda r: _loudness(SOUND / r["file"]), cls.rows)))
@@ -51,7 +51,8 @@ class MadeSounds(unittest.TestCase):
         self.assertFalse(off, f"not within {audio.LOUDNESS_TOLERANCE_DB} dB of {audio.SPEECH_LOUDNESS_DB} dBFS")
 
     def test_stings_sit_well_under_speech(self):
-        recipes = json.loads((ASSETS / "sounds" / "effects.json").read_text(encoding="utf-8"))
+        recipes = {name: recipe for effects in sorted((ASSETS / "sounds").glob("*.json"))
+                   for name, recipe in json.loads(effects.read_text(encoding="utf-8")).items()}
         stings = {name: r["loudness"] for name, r in recipes.items() if isinstance(r, dict) and "loudness" in r}
         self.assertIn("common/wrongAnswer2.mp3", stings)
         self.assertIn("common/timeExpired2.mp3", stings)
