@@ -54,6 +54,11 @@ if(TARGET tikolo)
               ${CMAKE_CURRENT_BINARY_DIR}/monkey_soak --steps 3000)
     set_tests_properties(monkey_soak PROPERTIES TIMEOUT 600)
   endif()
+  # Each screen's play-through tests are registered in a file of their own beside their script.
+  file(GLOB screen_playthroughs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/*.cmake)
+  foreach(playthrough ${screen_playthroughs})
+    include(${playthrough})
+  endforeach()
   add_test(NAME program_starts_without_a_home_folder
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/no_home_test.sh $<TARGET_FILE:tikolo>
             ${CMAKE_CURRENT_BINARY_DIR}/program_without_home)
