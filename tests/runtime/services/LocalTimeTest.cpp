@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace runtime {
@@ -42,6 +44,23 @@ TEST(LocalTime, FollowsTheClockFromItsStartInWholeSecondsOverMidnight) {
     EXPECT_EQ(now().seconds, 58) << "the second changes only after a whole second of the clock";
     clock.set(2500);
     EXPECT_EQ(now(), (LocalDateTime{2027, 1, 1, 0, 0, 0, 5}));
+}
+
+TEST(LocalTime, AZoneChangedWhileTheProgramRunsIsSeenOnTheNextReading) {
+    const char* tz = std::getenv("TZ");
+    const std::string saved = tz ? tz : "";
+    ::setenv("TZ", "UTC0", 1);
+    ::tzset();
+    const auto utc = localSecondsOf(systemLocalDateTime());
+    // Nobody tells the C library: the reading itself looks again.
+    ::setenv("TZ", "EAST-3", 1);
+    const auto east = localSecondsOf(systemLocalDateTime());
+    if (tz)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+    EXPECT_NEAR(static_cast<double>(east - utc), 3 * 3600, 1);
 }
 
 } // namespace
