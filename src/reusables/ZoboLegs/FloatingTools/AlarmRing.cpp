@@ -3,7 +3,6 @@
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioObject.hpp"
 #include "reusables/ZoboLegs/OutputObjects/OutputObjectEvents.hpp"
-#include "reusables/ZoboLegs/OutputObjects/VisualObjects/VisualObjectEvents.hpp"
 #include "reusables/ZoboLegs/Windows/Window.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Log.hpp"
