@@ -78,8 +78,8 @@ symbols["pageCard"] = {"svgText": card(CARD_W, CARD_H, P["green"], "Natura", lea
 kids = [{"symbol": "scene"}, {"symbol": "pageCard", "frames": "1-5", "x": 40, "y": 40}]
 for n, (body, text_lines) in enumerate(PAGES, 1):
     symbols[f"picture{n}"] = picture(body)
-    symbols[f"text{n}"] = lines(text_lines, 30, 300, leading=1.3)
-    symbols[f"pageNumber{n}"] = lines([f"{n} / {len(PAGES)}"], 22, 80, colour=P["ink_soft"])
+    symbols[f"text{n}"] = lines(text_lines, 30, 380, leading=1.3)
+    symbols[f"pageNumber{n}"] = lines([f"{n} / {len(PAGES)}"], 22, 100, colour=P["ink_soft"])
     kids += [{"symbol": f"picture{n}", "frames": n, "x": 170, "y": 270},
              {"symbol": f"text{n}", "frames": n, "x": 300, "y": 140},
              {"symbol": f"pageNumber{n}", "frames": n, "x": 520, "y": 390}]

@@ -11,7 +11,7 @@ from tikolo_style import PALETTE, doc
 symbols = Z.part_symbols()
 symbols["scene"] = {"svg": "/common/art/scene/day.svg"}
 symbols["sparkle"] = {"svg": "/common/art/props/sparkle.svg", "pivot": "center"}
-symbols["title"] = caption("Cântecelul lui Zobo", 52, 620)
+symbols["title"] = caption("Cântecelul lui Zobo", 52, 720)
 
 NOTE_COLOURS = ["indigo", "pink", "orange", "green", "purple", "blue"]
 for i, colour in enumerate(NOTE_COLOURS):

@@ -16,8 +16,8 @@ symbols["dimmer"] = {"draw": [{"rect": [0, 0, 800, 600], "fill": PALETTE["ink"],
 symbols["sparkle"] = {"svg": "/common/art/props/sparkle.svg", "pivot": "center"}
 CARD_W, CARD_H = 600, 450
 symbols["aboutCard"] = {"svgText": card(CARD_W, CARD_H, PALETTE["purple"], "Despre joc", about), "pivot": [CARD_W / 2 + 20, CARD_H / 2 + 20]}
-symbols["gameTitle"] = caption("ZoboTap - Tikolo", 44, 520, stroke=False)
-symbols["blurb"] = lines(["Un joc pentru copiii care învață ceasul,", "făcut cu drag de Korvalo."], 22, 440,
+symbols["gameTitle"] = caption("ZoboTap - Tikolo", 44, 640, stroke=False)
+symbols["blurb"] = lines(["Un joc pentru copiii care învață ceasul,", "făcut cu drag de Korvalo."], 22, 600,
                          anchor="middle")
 INK = PALETTE["ink"]
 
@@ -79,16 +79,16 @@ symbols["opening"] = {
             {"frame": 12, "x": CX, "y": 150, "alpha": 0, "scale": 0.6, "tween": True, "ease": "backOut"},
             {"frame": 24, "alpha": 1, "scale": 1}]},
         {"symbol": "blurb", "frames": "20-", "keys": [
-            {"frame": 20, "x": CX - 220, "y": 180, "alpha": 0, "tween": True, "ease": "quadOut"},
+            {"frame": 20, "x": CX - 300, "y": 180, "alpha": 0, "tween": True, "ease": "quadOut"},
             {"frame": 32, "alpha": 1}]},
         {"symbol": "ZoboHello", "frames": "26-", "keys": [
             {"frame": 26, "x": 596, "y": 420, "scale": 0.1, "alpha": 0, "tween": True, "ease": "backOut"},
             {"frame": 40, "x": 596, "y": 318, "scale": 0.42, "alpha": 1}]},
         {"symbol": "sparkle", "frames": "40-", "keys": [
-            {"frame": 40, "x": 168, "y": 128, "scale": 0.2, "alpha": 0, "tween": True, "ease": "backOut"},
+            {"frame": 40, "x": 140, "y": 150, "scale": 0.2, "alpha": 0, "tween": True, "ease": "backOut"},
             {"frame": 50, "scale": 0.9, "alpha": 1}]},
         {"symbol": "sparkle", "frames": "46-", "keys": [
-            {"frame": 46, "x": 634, "y": 140, "scale": 0.2, "alpha": 0, "tween": True, "ease": "backOut"},
+            {"frame": 46, "x": 668, "y": 150, "scale": 0.2, "alpha": 0, "tween": True, "ease": "backOut"},
             {"frame": 56, "scale": 0.7, "alpha": 1}]},
     ],
     "scripts": {str(OPEN): ["stop", {"dispatch": "gataLink", "bubbles": False}]},

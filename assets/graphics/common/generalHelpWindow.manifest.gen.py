@@ -71,7 +71,7 @@ FIELD_TEXT = {
 index_kids = []
 for n, (title, colour, icon, _) in enumerate(PAGES, 1):
     symbols.update(button_symbols(f"HelpIndex{n}", icon, PALETTE[colour], radius=44))
-    symbols[f"indexCaption{n}"] = caption(title, 24, 200, stroke=False)
+    symbols[f"indexCaption{n}"] = caption(title, 24, 260, stroke=False)
     col, row = (n - 1) % 3, (n - 1) // 3
     x, y = 210 + col * 190, 190 + row * 150
     index_kids.append({"symbol": f"HelpIndex{n}", "name": f"helpButton{n}", "frames": 1, "x": x, "y": y})
@@ -79,7 +79,7 @@ for n, (title, colour, icon, _) in enumerate(PAGES, 1):
     symbols[f"pageCard{n}"] = {"svgText": card(CARD_W, CARD_H, PALETTE[colour], title, icon)}
     symbols[f"pagePicture{n}"] = {"svgText": round_button(icon, PALETTE[colour], "out", 54), "pivot": "center"}
     if PAGES[n - 1][3]:
-        symbols[f"pageText{n}"] = lines(PAGES[n - 1][3], 22, 460)
+        symbols[f"pageText{n}"] = lines(PAGES[n - 1][3], 22, 540)
 
 symbols["indexCard"] = {"svgText": card(CARD_W, CARD_H, PALETTE["blue"], "Ajutor", I.help_)}
 for n, content in FIELD_TEXT.items():

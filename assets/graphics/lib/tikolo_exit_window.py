@@ -14,10 +14,10 @@ def exit_window():
     symbols["dimmer"] = {"draw": [{"rect": [0, 0, 800, 600], "fill": PALETTE["ink"], "alpha": 0.35}]}
     symbols["questionCard"] = {"svgText": card(600, 400, PALETTE["red"], "Ieșire", I.exit_)}
     symbols["farewellCard"] = {"svgText": card(600, 400, PALETTE["orange"], "La revedere!", I.home)}
-    symbols["question"] = caption("Chiar vrei să ieși din joc?", 34, 440, stroke=False)
-    symbols["waitText"] = caption("Te aștept să ne jucăm din nou!", 28, 440, stroke=False)
+    symbols["question"] = caption("Chiar vrei să ieși din joc?", 34, 600, stroke=False)
+    symbols["waitText"] = caption("Te aștept să ne jucăm din nou!", 28, 600, stroke=False)
     for name, content in (("captionYes", "Da"), ("captionNo", "Nu"), ("captionExit", "Ieșire")):
-        symbols[name] = caption(content, 28, 160, stroke=False)
+        symbols[name] = caption(content, 28, 200, stroke=False)
     symbols.update(button_symbols("ButtonConfirm", I.exit_, PALETTE["red"], radius=46))
     symbols.update(button_symbols("ButtonCancel", I.play, PALETTE["green"], radius=46))
     symbols.update(button_symbols("ButtonExit", I.exit_, PALETTE["red"], radius=50))
@@ -39,14 +39,14 @@ def exit_window():
             {"symbol": "dimmer"},
             {"symbol": "questionCard", "frames": 1, "x": left, "y": top},
             {"symbol": "farewellCard", "frames": 2, "x": left, "y": top},
-            {"symbol": "ZoboAsking", "frames": 1, "x": 230, "y": 250, "scale": 0.62},
-            {"symbol": "ZoboWaving", "frames": 2, "x": 230, "y": 250, "scale": 0.62},
-            {"symbol": "question", "frames": 1, "x": 480, "y": 170},
+            {"symbol": "ZoboAsking", "frames": 1, "x": 230, "y": 290, "scale": 0.62},
+            {"symbol": "ZoboWaving", "frames": 2, "x": 230, "y": 290, "scale": 0.62},
+            {"symbol": "question", "frames": 1, "x": 400, "y": 150},
             {"symbol": "ButtonConfirm", "name": "confirmButton", "frames": 1, "x": 400, "y": 300},
             {"symbol": "ButtonCancel", "name": "cancelButton", "frames": 1, "x": 560, "y": 300},
             {"symbol": "captionYes", "frames": 1, "x": 400, "y": 378},
             {"symbol": "captionNo", "frames": 1, "x": 560, "y": 378},
-            {"symbol": "waitText", "frames": 2, "x": 480, "y": 170},
+            {"symbol": "waitText", "frames": 2, "x": 400, "y": 150},
             {"symbol": "ButtonExit", "name": "exitButton", "frames": 2, "x": 480, "y": 300},
             {"symbol": "captionExit", "frames": 2, "x": 480, "y": 384},
         ],
