@@ -41,8 +41,6 @@ ExitScreen::ExitScreen(std::shared_ptr<zobolegs::ModuleInitializer> settings,
     addEventListener(zobolegs::ModuleEvent::MODULE_UI_LOADED, this, &ExitScreen::moduleUILoaded);
 }
 
-ExitScreen::~ExitScreen() = default;
-
 void ExitScreen::moduleUILoaded() {
     for (const auto& [name, sound] :
          {std::pair{CANCEL, "common/nu.mp3"}, std::pair{CONFIRM, "common/da.mp3"}}) {

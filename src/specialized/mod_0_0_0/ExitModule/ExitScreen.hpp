@@ -40,7 +40,6 @@ public:
 
     ExitScreen(std::shared_ptr<zobolegs::ModuleInitializer> settings,
                std::shared_ptr<zobolegs::WindowMenu> menu, ExitVariant variant);
-    ~ExitScreen() override;
     void unload() override;
     void activityPaused(runtime::Event&) override {}
     void activityResumed(runtime::Event&) override {}
