@@ -214,6 +214,29 @@ TEST_F(LiveClockTest, ARingCutShortByAnotherClockSoundCleansUpAndTheNextArmingRi
     EXPECT_TRUE(ring().ringing()) << "the check was hooked again";
 }
 
+TEST_F(LiveClockTest, ARingGoesOnOverTheNextScreenAndEndsThere) {
+    at(2026, 6, 15, 7, 29, 59);
+    openLiveClock();
+    type("txtOra", "7");
+    type("txtMin", "30");
+    pressAlarm();
+    at(2026, 6, 15, 7, 30, 0);
+    run_.runFrames(1);
+    settle(300);
+    ASSERT_TRUE(ringShown());
+    const auto sound = ring().sound();
+    // The alarm clock's first level starts no clock sound: the ring is not the leaving screen's to stop.
+    loader->loadModule(InitializerClass("mod_2_2_1::Initializer"));
+    settle(500);
+    ASSERT_EQ(loaded.back(), "mod_2_2_1::Initializer");
+    EXPECT_TRUE(ringShown());
+    EXPECT_TRUE(sound->isPlaying());
+    settle(sound->allSoundsLength());
+    EXPECT_FALSE(ring().ringing());
+    EXPECT_FALSE(ring().animation());
+    EXPECT_EQ(soundsOn("ceasAudioChannel").back(), "end d2_21_zc.mp3");
+}
+
 TEST_F(LiveClockTest, WithoutItsPictureTheAlarmStillRingsAndChecksAgainAfterwards) {
     makeData();
     const auto animation = std::filesystem::path(temp.path()) / "data" / "graphics";

@@ -61,12 +61,8 @@ void AlarmRing::ring() {
 }
 
 void AlarmRing::soundAnimFunny() {
-    // The ring belongs to no screen: it goes on over the next one, so it is not held by the screen's scope.
-    runtime::Runtime& run = runtime::Runtime::current();
-    runtime::OwnerScope* screen = &run.currentScope();
-    run.setCurrentScope(&scope());
+    // Held here, the ring belongs to no screen: it goes on over the next one.
     sound_ = AudioObject::create({RING_SOUND}, true, CLOCK_CHANNEL, false, AudioObject::DEFAULT_VOLUME);
-    run.setCurrentScope(screen);
     listen(*sound_, AudioObjectEvents::SEQUENCE_COMPLETE, &AlarmRing::checkCeasSoundFinished);
     // Another sound on the channel stops the ring without a completion.
     listen(*sound_, OutputObjectEvents::STOP, &AlarmRing::checkCeasSoundFinished);
