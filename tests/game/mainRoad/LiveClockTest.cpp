@@ -140,6 +140,10 @@ TEST_F(LiveClockTest, WithoutTheTickingFileNothingLoops) {
     const auto pending = run_.scheduler().pendingCount();
     settle(20000);
     EXPECT_LE(run_.scheduler().pendingCount(), pending) << "the missing ticking does not replay itself";
+    const auto refused = std::count_if(debug.lines.begin(), debug.lines.end(), [](const std::string& line) {
+        return line.find("nothing to play on channel ceasAudioChannel") != std::string::npos;
+    });
+    EXPECT_EQ(refused, 1) << "one round, one replay refused, and no more";
     EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
 }
 
