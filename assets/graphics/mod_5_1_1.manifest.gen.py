@@ -13,7 +13,7 @@ import json
 import tikolo_clock as C
 import tikolo_zobo as Z
 from tikolo_buttons import round_button
-from tikolo_activity_icons import alarm_bell
+from tikolo_activity_icons import alarm_bell, quiet_bell
 from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, soft_shadow_filter
 
 INK = PALETTE["ink"]
@@ -86,10 +86,6 @@ symbols["minuteField"] = digits("30")
 
 
 # -- the alarm button: frame 1 off (a quiet grey bell), frame 2 armed (an orange bell that rings) -----
-def quiet_bell(hole):
-    return alarm_bell(hole).split("<path d=\"M-23")[0]
-
-
 BUTTON_R = 54
 symbols["alarmOff"] = {"svgText": round_button(quiet_bell, PALETTE["ink_soft"], "out", BUTTON_R), "pivot": "center"}
 symbols["alarmOn"] = {"svgText": round_button(alarm_bell, PALETTE["orange"], "out", BUTTON_R), "pivot": "center"}
