@@ -125,7 +125,7 @@ TEST_F(LiveClockTest, TheHoverCountdownNeverTogglesTheAlarm) {
     EXPECT_FALSE(Defaults::ALARMA_ON);
 }
 
-TEST_F(LiveClockTest, ItTicksWhileShownAndAMissingTickingFileDoesNotSpin) {
+TEST_F(LiveClockTest, ItTicksSoftlyWhileShownAndStartsAgainAtEachEnd) {
     openLiveClock();
     settle(5000);
     const auto ticks = soundsOn("ceasAudioChannel");
@@ -243,13 +243,13 @@ TEST_F(LiveClockTest, ARingGoesOnOverTheNextScreenAndEndsThere) {
 
 TEST_F(LiveClockTest, WithoutItsPictureTheAlarmStillRingsAndChecksAgainAfterwards) {
     makeData();
-    const auto animation = std::filesystem::path(temp.path()) / "data" / "graphics";
+    const auto graphics = std::filesystem::path(temp.path()) / "data" / "graphics";
     // The graphics folder is a link to the build's; a copy without the ring's picture stands in for it.
-    std::filesystem::remove(animation);
-    std::filesystem::create_directories(animation);
+    std::filesystem::remove(graphics);
+    std::filesystem::create_directories(graphics);
     for (const auto& entry : std::filesystem::directory_iterator(TIKOLO_DATA_DIR "/graphics"))
         if (entry.path().filename() != AlarmRing::ANIMATION_FILE)
-            std::filesystem::create_symlink(entry.path(), animation / entry.path().filename());
+            std::filesystem::create_symlink(entry.path(), graphics / entry.path().filename());
     at(2026, 6, 15, 7, 29, 59);
     openLiveClock();
     pressAlarm();
