@@ -1,6 +1,11 @@
 #include "specialized/GameClasses.hpp"
 
 #include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
+#include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebpageModuleTemplate/Initializer.hpp"
+#include "specialized/mod_0_0_0/About/WebPageModules/Initializers.hpp"
+#include "specialized/mod_0_0_0/BoardsModule/mac/Initializer.hpp"
+#include "specialized/mod_0_0_0/BoardsModule/win/Initializer.hpp"
+#include "specialized/mod_0_0_0/Facebook/Initializer.hpp"
 #include "specialized/mod_0_0_0/Initializer.hpp"
 #include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/intro/Initializer.hpp"
@@ -29,6 +34,14 @@ void registerGameClasses() {
     registerPair<mod_2_2_1::Initializer, mod_2_2_1::ModuleCode>();
     registerPair<mod_2_2_2::Initializer, mod_2_2_2::ModuleCode>();
     registerPair<mod_2_2_3::Initializer, mod_2_2_3::ModuleCode>();
+    // The desktop builds' web pages.
+    registerPair<zobolegs::WebpageModuleTemplate::Initializer, zobolegs::WebpageModuleTemplate::ModuleCode>();
+    registerPair<mod_0_0_0::About::KorvaloInitializer, mod_0_0_0::About::ModuleCode>();
+    zobolegs::registerModule<mod_0_0_0::About::KidoraInitializer, mod_0_0_0::About::ModuleCode>(
+        mod_0_0_0::About::KidoraInitializer::CLASS_NAME, mod_0_0_0::About::ModuleCode::CLASS_NAME);
+    registerPair<mod_0_0_0::Facebook::Initializer, mod_0_0_0::Facebook::ModuleCode>();
+    registerPair<mod_0_0_0::BoardsModule::win::Initializer, mod_0_0_0::BoardsModule::win::ModuleCode>();
+    registerPair<mod_0_0_0::BoardsModule::mac::Initializer, mod_0_0_0::BoardsModule::mac::ModuleCode>();
 }
 
 } // namespace specialized
