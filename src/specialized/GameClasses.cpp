@@ -7,6 +7,7 @@
 #include "specialized/mod_0_0_0/BoardsModule/win/Initializer.hpp"
 #include "specialized/mod_0_0_0/Facebook/Initializer.hpp"
 #include "specialized/mod_0_0_0/Initializer.hpp"
+#include "specialized/mod_0_0_0/Wallpapers/Initializer.hpp"
 #include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/intro/Initializer.hpp"
 #include "specialized/mod_2_2_2/Initializer.hpp"
@@ -42,6 +43,7 @@ void registerGameClasses() {
     registerPair<mod_0_0_0::Facebook::Initializer, mod_0_0_0::Facebook::ModuleCode>();
     registerPair<mod_0_0_0::BoardsModule::win::Initializer, mod_0_0_0::BoardsModule::win::ModuleCode>();
     registerPair<mod_0_0_0::BoardsModule::mac::Initializer, mod_0_0_0::BoardsModule::mac::ModuleCode>();
+    registerPair<mod_0_0_0::Wallpapers::Initializer, mod_0_0_0::Wallpapers::ModuleCode>();
 }
 
 } // namespace specialized
