@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-sil-andika fonts-dejavu-core
   espeak-ng lame sox libsox-fmt-mp3
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick poppler-utils
   clang libclang-rt-14-dev
 )
 missing=()
