@@ -23,8 +23,8 @@ check() {
 check mod_0_0_0::Facebook::Initializer mod_0_0_0::Initializer
 check zobolegs::WebpageModuleTemplate::Initializer mod_0_0_0::Initializer
 check mod_0_0_0::BoardsModule::win::Initializer mod_0_0_0::Initializer
-check mod_0_0_0::About::KorvaloInitializer mod_0_0_0::About::Initializer
-check mod_0_0_0::About::KidoraInitializer mod_0_0_0::About::Initializer
+check mod_0_0_0::About::WebPageModules::KorvaloInitializer mod_0_0_0::About::Initializer
+check mod_0_0_0::About::WebPageModules::KidoraInitializer mod_0_0_0::About::Initializer
 
 # The wallpapers: the instruction, a picture chosen, then cancel (twice: the first tap of a speaking
 # button on a touch build says what it does) back to the menu.

@@ -2,7 +2,7 @@
 
 #include "reusables/ZoboLegs/Defaults/DefaultInitializerModules.hpp"
 
-namespace mod_0_0_0::About {
+namespace mod_0_0_0::About::WebPageModules {
 
 KorvaloInitializer::KorvaloInitializer() {
     zobolegs::setUpWebPageScreen(*this, ModuleCode::CLASS_NAME, zobolegs::DefaultInitializerModules::ABOUT(),
@@ -14,4 +14,4 @@ KidoraInitializer::KidoraInitializer() {
                                  ADDRESS, 5, 5, 5, 12, true);
 }
 
-} // namespace mod_0_0_0::About
+} // namespace mod_0_0_0::About::WebPageModules

@@ -2,12 +2,12 @@
 
 #include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebPageScreen.hpp"
 
-namespace mod_0_0_0::About {
+namespace mod_0_0_0::About::WebPageModules {
 
 // The maker's web site, opened from the about screen.
 class KorvaloInitializer : public zobolegs::WebPageModuleInitializer {
 public:
-    static inline const std::string CLASS_NAME = "mod_0_0_0::About::KorvaloInitializer";
+    static inline const std::string CLASS_NAME = "mod_0_0_0::About::WebPageModules::KorvaloInitializer";
     static inline const std::string ADDRESS = "www.korvalo.example";
     KorvaloInitializer();
 };
@@ -15,7 +15,7 @@ public:
 // The maker's brand site for children's software, opened from the about screen.
 class KidoraInitializer : public zobolegs::WebPageModuleInitializer {
 public:
-    static inline const std::string CLASS_NAME = "mod_0_0_0::About::KidoraInitializer";
+    static inline const std::string CLASS_NAME = "mod_0_0_0::About::WebPageModules::KidoraInitializer";
     static inline const std::string ADDRESS = "www.kidora.example";
     KidoraInitializer();
 };
@@ -26,4 +26,4 @@ public:
     using PlainWebPageScreen::PlainWebPageScreen;
 };
 
-} // namespace mod_0_0_0::About
+} // namespace mod_0_0_0::About::WebPageModules
