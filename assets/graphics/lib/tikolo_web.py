@@ -49,7 +49,8 @@ def board_card(number, state, width=92, height=78):
     body = (
         drop_shadow(card, dy=3)
         + card.replace("/>", f' fill="{fill}" stroke="{ring}" stroke-width="{4 if ring != PALETTE["ink"] else 3}"/>')
-        + text(width / 2 + 14, height / 2 + 10, 28, str(number))
+        + (text(width / 2 + 14, height / 2 + 10, 28, str(number)) if number < 10
+           else text(width / 2 + 17, height / 2 + 9, 24, str(number)))
         # a little clock face: what every board is about
         + f'<g transform="translate({fmt(width / 2 - 18)} {fmt(height / 2)})">'
         f'<circle r="16" fill="{PALETTE["paper"]}" stroke="{PALETTE["zobo"]}" stroke-width="3.5"/>'
@@ -58,7 +59,8 @@ def board_card(number, state, width=92, height=78):
         f'stroke-width="3.5" stroke-linecap="round"/>'
         f'<circle r="2.5" fill="{PALETTE["ink"]}"/></g>'
     )
-    return doc(width, height, body, defs=soft_shadow_filter())
+    # Room below for the soft shadow.
+    return doc(width, height + 8, body, defs=soft_shadow_filter())
 
 
 def title(caption, x, y, size=30):

@@ -68,6 +68,8 @@ bool WebViewProcess::start() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
     posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    // The web engine's own warnings are no business of the game's output.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const unsigned long parent = options_.parentWindow ? options_.parentWindow() : 0;
     std::vector<std::string> argv{options_.program, "--parent", std::to_string(parent)};
     std::vector<char*> pointers;
