@@ -26,7 +26,8 @@
 
 namespace {
 
-// A headless run is offline and shows no web page; a window shows pages in the web view program.
+// A headless run is offline, shows no web page and starts no browser; a window shows pages in the web
+// view program.
 void setUpWebServices(runtime::App& shell, runtime::DesktopWrapper& wrapper) {
     auto& web = shell.runtime().web();
     web.setMessageBoxHandler(
@@ -36,6 +37,7 @@ void setUpWebServices(runtime::App& shell, runtime::DesktopWrapper& wrapper) {
             return std::make_unique<runtime::UnavailableBrowser>("a headless run shows no web pages");
         });
         web.setConnectionCheck([] { return false; });
+        web.setSystemBrowserEnabled(false);
         return;
     }
     web.setBrowserFactory([&shell] {

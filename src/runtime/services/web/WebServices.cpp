@@ -1,6 +1,7 @@
 #include "runtime/services/web/WebServices.hpp"
 
 #include "runtime/core/Log.hpp"
+#include "runtime/services/SystemBrowser.hpp"
 
 #include <cctype>
 #include <cstdio>
@@ -18,6 +19,14 @@ EmbeddedBrowser& WebServices::browser() {
         if (!browser_) browser_ = std::make_unique<UnavailableBrowser>("this run shows no web pages");
     }
     return *browser_;
+}
+
+bool WebServices::openInSystemBrowser(const std::string& url) {
+    if (!systemBrowserEnabled_) {
+        debugLog("WebServices: this run opens no browser; the address was " + url);
+        return false;
+    }
+    return openInBrowser(url, *spawner_);
 }
 
 void WebServices::showMessageBox(const std::string& text) const {

@@ -34,6 +34,11 @@ public:
     ProcessSpawner& spawner() { return *spawner_; }
     void setSpawner(std::shared_ptr<ProcessSpawner> spawner) { spawner_ = std::move(spawner); }
 
+    // Opens an address in the user's own browser; a run that must not start outside programs (headless)
+    // only says which address it would have opened.
+    bool openInSystemBrowser(const std::string& url);
+    void setSystemBrowserEnabled(bool enabled) { systemBrowserEnabled_ = enabled; }
+
     void showMessageBox(const std::string& text) const;
     void setMessageBoxHandler(MessageBox handler) { messageBox_ = std::move(handler); }
 
@@ -48,6 +53,7 @@ private:
     std::shared_ptr<ProcessSpawner> spawner_;
     MessageBox messageBox_;
     std::shared_ptr<void> controller_;
+    bool systemBrowserEnabled_ = true;
 };
 
 // An address as the browser takes it: an absolute file path becomes a file address, an address with a

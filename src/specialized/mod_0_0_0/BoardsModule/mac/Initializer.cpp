@@ -5,7 +5,7 @@
 #include "reusables/ZoboLegs/Defaults/DefaultInitializerModules.hpp"
 #include "reusables/ZoboLegs/Input/InputEvent.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleTypes.hpp"
-#include "runtime/services/SystemBrowser.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/services/web/WebServices.hpp"
 #include "specialized/mod_0_0_0/BoardsModule/BoardButtons.hpp"
 
@@ -43,7 +43,7 @@ void ModuleCode::boardClicked(runtime::Event& event) {
     if (board < 1 || board > BOARD_COUNT) return;
     markChosenBoard([this](const std::string& name) { return getButtonByName(name); }, board);
     // The page is the game's own file; the system's browser is started with it as one argument.
-    runtime::openInBrowser(runtime::webAddressOf(boardPageFile(board)));
+    runtime::Runtime::current().web().openInSystemBrowser(runtime::webAddressOf(boardPageFile(board)));
 }
 
 } // namespace mod_0_0_0::BoardsModule::mac
