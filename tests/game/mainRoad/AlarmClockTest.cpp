@@ -3,7 +3,7 @@
 #include "reusables/ZoboLegs/FloatingTools/WindowMenu.hpp"
 #include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioObject.hpp"
 #include "runtime/display/TextField.hpp"
-#include "specialized/mod_2_2_1/AlarmClockRules.hpp"
+#include "specialized/alarmClock/AlarmClockRules.hpp"
 #include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_2/Initializer.hpp"
 #include "specialized/mod_2_2_3/Initializer.hpp"

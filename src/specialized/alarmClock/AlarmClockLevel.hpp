@@ -2,7 +2,7 @@
 
 #include "reusables/ZoboLegs/Modules/SpecializedModules/SectionModule.hpp"
 #include "specialized/clockHands/DraggableClock.hpp"
-#include "specialized/mod_2_2_1/AlarmClockRules.hpp"
+#include "specialized/alarmClock/AlarmClockRules.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "specialized/mod_2_2_1/AlarmClockRules.hpp"
+#include "specialized/alarmClock/AlarmClockRules.hpp"
 
 #include "specialized/clockHands/DraggableHands.hpp"
 
