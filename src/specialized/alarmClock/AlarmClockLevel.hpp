@@ -1,8 +1,8 @@
 #pragma once
 
 #include "reusables/ZoboLegs/Modules/SpecializedModules/SectionModule.hpp"
-#include "specialized/clockHands/DraggableClock.hpp"
 #include "specialized/alarmClock/AlarmClockRules.hpp"
+#include "specialized/clockHands/DraggableClock.hpp"
 
 #include <memory>
 #include <optional>

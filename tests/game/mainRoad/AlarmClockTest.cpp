@@ -4,6 +4,7 @@
 #include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioObject.hpp"
 #include "runtime/display/TextField.hpp"
 #include "specialized/alarmClock/AlarmClockRules.hpp"
+#include "specialized/clockHands/DraggableHands.hpp"
 #include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_2/Initializer.hpp"
 #include "specialized/mod_2_2_3/Initializer.hpp"
@@ -32,13 +33,13 @@ TEST(AlarmClockRulesTest, WhatEachLevelAsksAndWhereTheShownAnswerPutsTheHands) {
     };
     const Case cases[] = {
         {1, 12, 0.9, 0, "d2_21_src212.mp3", 12, 360, 0, "12:00"},
-        {1, 7, 0, 0, "d2_21_src27.mp3", 7, 210, 0, "7:00"},
-        {2, 7, 0, 30, "d2_22_src27.mp3", 7, 225, 180, "7:30"},
+        {1, 7, 0, 0, "d2_21_src27.mp3", 7, 210, 0, "07:00"},
+        {2, 7, 0, 30, "d2_22_src27.mp3", 7, 225, 180, "07:30"},
         {2, 12, 0, 30, "d2_22_src212.mp3", 12, 375, 180, "12:30"},
-        {3, 3, 0.99, 45, "d2_23_src212.mp3", 12, 112.5, 270, "3:45"},
-        {3, 5, 0.1, 0, "d2_23_src217.mp3", 17, 150, 0, "5:00"},
-        {3, 7, 0.5, 30, "d2_23_src227.mp3", 27, 225, 180, "7:30"}, // halves round up
-        {3, 1, 0.4, 15, "d2_23_src22.mp3", 2, 37.5, 90, "1:15"},
+        {3, 3, 0.99, 45, "d2_23_src212.mp3", 12, 112.5, 270, "03:45"},
+        {3, 5, 0.1, 0, "d2_23_src217.mp3", 17, 150, 0, "05:00"},
+        {3, 7, 0.5, 30, "d2_23_src227.mp3", 27, 225, 180, "07:30"}, // halves round up
+        {3, 1, 0.4, 15, "d2_23_src22.mp3", 2, 37.5, 90, "01:15"},
     };
     for (const auto& c : cases) {
         const auto e = alarmclock::exerciseFor(c.level, c.hour, c.r);
@@ -87,14 +88,14 @@ protected:
         auto* field = dynamic_cast<runtime::TextField*>(module().graphics()->getChildByName("txtOra"));
         return field ? field->text() : "";
     }
-    // Drags the minute hand from 12 clockwise round `turns` times and a little past (a whole hour).
+    // Drags the minute hand from 12 clockwise round `turns` times and lets go exactly on 12 (whole hours).
     void dragWholeHours(int turns) {
         const auto tip = tipOnStage();
         run_.input().pointerMove(tip.x, tip.y);
         run_.input().pointerDown(tip.x, tip.y);
         for (double degrees = 10; degrees < 360.0 * turns; degrees += 10)
             pointerAt(degrees);
-        pointerAt(360.0 * turns + 2);
+        pointerAt(360.0 * turns);
         run_.input().pointerUp(10, 10);
     }
     void pressVerify() {
@@ -189,11 +190,15 @@ TEST_F(AlarmClockTest, LevelThreeSnapsTheMinuteHandToFiveMinuteMarks) {
     const auto tip = tipOnStage();
     run_.input().pointerMove(tip.x, tip.y);
     run_.input().pointerDown(tip.x, tip.y);
-    pointerAt(10);
-    EXPECT_DOUBLE_EQ(clock.minuteRotation(), 30);
-    EXPECT_EQ(display(), "12:05");
-    pointerAt(-10);
-    EXPECT_DOUBLE_EQ(clock.minuteRotation(), 0);
+    // The hand goes to the mark nearest the pointer: the 3 gives a quarter past.
+    for (const auto [degrees, rotation, shown] : {std::tuple{20.0, 30.0, "12:05"},
+                                                  {90.0, 90.0, "12:15"},
+                                                  {100.0, 90.0, "12:15"},
+                                                  {-10.0, 0.0, "12:00"}}) {
+        pointerAt(degrees);
+        EXPECT_NEAR(clock.minuteRotation(), rotation, 1e-9) << degrees;
+        EXPECT_EQ(display(), shown) << degrees;
+    }
 }
 
 TEST_F(AlarmClockTest, WhilePausedTheTipCannotBeGrabbed) {
@@ -217,7 +222,7 @@ TEST_F(AlarmClockTest, FiveRightAnswersRingTheAlarmWakeTheHouseAndEndTheLevel) {
         asked.push_back(hour);
         EXPECT_EQ(display(), "12:00") << "each exercise starts on 12";
         dragWholeHours(hour);
-        EXPECT_EQ(display(), (hour < 10 ? "0" : "") + std::to_string(hour) + ":00");
+        EXPECT_EQ(display(), clockhands::displayedTime(hour, 0)) << "let go exactly on 12";
         sounds.lines.clear();
         pressVerify();
         settle();
@@ -262,7 +267,7 @@ TEST_F(AlarmClockTest, AWrongAnswerSighsRegretsShowsTheRightTimeAndGoesOnToTheNe
     // The regret, then the framework announces the right answer and the clock shows it.
     while (level().iteratie() == 0 && run_.clock().nowMs() < 600000)
         settle();
-    EXPECT_EQ(display(), std::to_string(hour) + ":30");
+    EXPECT_EQ(display(), clockhands::displayedTime(hour, 30)) << "in the display's own format";
     EXPECT_DOUBLE_EQ(level().clock()->hourRotation(), clockhands::heldRotation(30.0 * hour + 15));
     EXPECT_TRUE(clip("theArrow")->visible());
     const auto played = mainSounds();
@@ -291,7 +296,7 @@ TEST_F(AlarmClockTest, WhenTheTimeRunsOutWhileTheHandIsHeldTheAnswerIsShownAndTh
     EXPECT_TRUE(level().timeBol());
     EXPECT_TRUE(module().paused());
     EXPECT_THAT(soundsOn("sforaitAudioChannel"), ::testing::Contains("stopped d2_21_sforait.mp3"));
-    const std::string answer = std::to_string(level().exercise().ora) + ":00";
+    const std::string answer = clockhands::displayedTime(level().exercise().ora, 0);
     for (int step = 0; step < 200 && display() != answer; ++step)
         settle();
     EXPECT_EQ(display(), answer) << "the right time is shown";
@@ -319,7 +324,7 @@ TEST_F(AlarmClockTest, AFifthExerciseAnsweredWrongAfterFourRightOnesEndsTheLevel
     dragWholeHours(hour % 12 + 1);
     sounds.lines.clear();
     pressVerify();
-    const std::string answer = std::to_string(hour) + ":00";
+    const std::string answer = clockhands::displayedTime(hour, 0);
     for (int step = 0; step < 300 && display() != answer; ++step)
         settle();
     EXPECT_EQ(display(), answer);
