@@ -71,6 +71,7 @@ TEST_F(MenuBarTest, APressedSlotReachesTheModuleAsTheClickOfItsButton) {
 TEST_F(MenuBarTest, TheNextListReplacesTheSymbolsAndTheVolumeFollowsTheModule) {
     load(tests::Board::NAME);
     const auto oldSymbol = symbolOf(1);
+    const auto oldList = loader->moduleInitializer()->menu_buttons();
     ClassRegistry<ModuleInitializer>::add("tests::NoVolume", [] {
         auto settings = std::make_shared<tests::OtherGame>();
         settings->SHOW_VOLUME = false;
@@ -83,6 +84,8 @@ TEST_F(MenuBarTest, TheNextListReplacesTheSymbolsAndTheVolumeFollowsTheModule) {
         EXPECT_FALSE(bar().slotButtons()[slot]->enabled()) << "slot " << slot + 1;
     }
     EXPECT_FALSE(oldSymbol->parent());
+    for (const auto& record : oldList)
+        EXPECT_EQ(record->name, "") << "the leaving list's names are blanked";
     EXPECT_FALSE(bar().volumeButton()->outerClip()->visible());
     ClassRegistry<ModuleInitializer>::remove("tests::NoVolume");
 }

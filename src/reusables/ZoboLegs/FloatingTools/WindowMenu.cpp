@@ -208,10 +208,12 @@ void WindowMenu::buttonStateChanged(runtime::Event& event) {
     if (symbolStates && states) symbolStates->gotoAndStop(states->currentFrame());
 }
 
-void WindowMenu::removeAllButtonsSymbols() {
+void WindowMenu::removeAllButtonsSymbols(const MenuList& next) {
     const std::size_t count = std::min<std::size_t>(list_.size(), NUMBER_OF_MENU_BUTTONS);
     for (std::size_t i = 0; i < count; ++i) {
         if (list_[i]->name.empty()) continue;
+        // The records of the list that leaves are blanked (one handed in again keeps its name).
+        if (std::ranges::find(next, list_[i]) == next.end()) list_[i]->name.clear();
         const auto slotClipNow = slotClip(static_cast<int>(i));
         if (auto* symbol = slotClipNow ? slotClipNow->getChildByName(SYMBOL_NAME) : nullptr)
             slotClipNow->removeChild(*symbol);
@@ -227,7 +229,7 @@ void WindowMenu::setMenuButtons(MenuList menuButtons, bool showVolume, bool show
         show();
     else
         hide();
-    removeAllButtonsSymbols();
+    removeAllButtonsSymbols(menuButtons);
     list_ = std::move(menuButtons);
     if (slotsBuilt_) updateMenuButtonsSymbols();
     showVolume_ = showVolume;

@@ -85,7 +85,7 @@ private:
     void updateMenuButtonsSymbols();
     void addSymbol(int slot, const std::string& symbolClass);
     void symbolAddedToButton(int slot);
-    void removeAllButtonsSymbols();
+    void removeAllButtonsSymbols(const MenuList& next);
     void makeVolumeButton();
     void showVolumeButton(bool show);
     void menuButtonClicked(runtime::Event& event);
