@@ -34,9 +34,12 @@ TEST_F(IntrosTest, LevelOneStepsItsClockOnceAtEachOfTheFourMomentsOfItsNarration
     EXPECT_THAT(stepsSeen, ElementsAre(0, 1, 1, 2, 2, 3, 3, 4));
     EXPECT_EQ(clock->currentFrame(), first + 4);
     EXPECT_EQ(module().graphics()->currentFrame(), 1) << "the picture itself stays";
-    // The narration lasts past the last moment; at its end the level follows at once.
+    // The narration lasts past the last moment; at its end the level follows at once, not after a wait.
     ASSERT_TRUE(module().moduleTask()->isPlaying());
-    run_.advance(20000);
+    while (module().moduleTask()->isPlaying() && run_.clock().nowMs() - begun < 120000)
+        run_.advance(10);
+    ASSERT_FALSE(module().moduleTask()->isPlaying());
+    run_.advance(20);
     EXPECT_TRUE(handedOverTo("mod_2_2_1::Initializer"));
 }
 
@@ -67,6 +70,26 @@ TEST_F(IntrosTest, LevelThreeShowsPageKWhileNarrationKSpeaksAndHandsOverOnlyAfte
     EXPECT_EQ(pages.size(), 18u);
     EXPECT_EQ(pages.back(), 18);
     EXPECT_TRUE(handedOverTo("mod_2_2_3::Initializer"));
+}
+
+TEST_F(IntrosTest, LevelThreeIgnoresATapWhileItsNextNarrationIsStillLoading) {
+    start(mod_2_2_3::intro::Initializer::CLASS_NAME);
+    auto& intro = moduleAs<mod_2_2_3::intro::ModuleCode>();
+    bool tapped = false;
+    // Heard after the intro's own handler, which has just asked for the next file: it is loading now.
+    module().addEventListener(ModuleEvent::MODULE_TASK_SOUND_COMPLETE, [&](runtime::Event&) {
+        if (tapped) return;
+        tapped = true;
+        ASSERT_FALSE(module().moduleTask()->isPlaying()) << "the next file is not playing yet";
+        tap(500, 300);
+    });
+    while (!tapped && run_.clock().nowMs() < 120000)
+        settle();
+    ASSERT_TRUE(tapped);
+    settle(500);
+    EXPECT_FALSE(handedOverTo("mod_2_2_3::Initializer"));
+    EXPECT_EQ(intro.page(), 2);
+    EXPECT_TRUE(module().moduleTask()->isPlaying()) << "the second narration speaks";
 }
 
 TEST_F(IntrosTest, LevelThreeSkipsFromAnyPageAndPassesThroughMissingNarrations) {

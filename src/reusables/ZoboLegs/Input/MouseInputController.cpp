@@ -45,6 +45,7 @@ void MouseInputController::install(const std::string& type) {
         listen(runtime::Runtime::current().stage(), MouseEvent::MOUSE_UP, &MouseInputController::onStageUp);
     } else if (type == InputEvent::SELECT) {
         listen(subject, MouseEvent::ROLL_OVER, &MouseInputController::onRollOver);
+        listen(subject, MouseEvent::ROLL_OUT, &MouseInputController::rememberRollOut);
     } else if (type == InputEvent::DESELECT) {
         listen(subject, MouseEvent::ROLL_OUT, &MouseInputController::onRollOut);
     } else if (type == InputEvent::MOVE) {
@@ -81,8 +82,18 @@ void MouseInputController::onStageUp(runtime::Event& event) {
     setIsPressed(false);
 }
 
-void MouseInputController::onRollOver(runtime::Event&) {
+void MouseInputController::onRollOver(runtime::Event& event) {
+    // Uncovered under a pointer that has not moved since it was covered (the spoken task's tap cover
+    // going away): the pointer did not come over the subject, so it is no roll-over.
+    const auto* mouse = event.as<MouseEvent>();
+    if (coveredAt_ && mouse && coveredAt_->x == mouse->stageX && coveredAt_->y == mouse->stageY) return;
     _selected();
+}
+
+void MouseInputController::rememberRollOut(runtime::Event& event) {
+    const auto* mouse = event.as<MouseEvent>();
+    coveredAt_.reset();
+    if (mouse) coveredAt_ = runtime::Point{mouse->stageX, mouse->stageY};
 }
 
 void MouseInputController::onRollOut(runtime::Event&) {
