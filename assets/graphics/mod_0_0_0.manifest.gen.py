@@ -119,6 +119,25 @@ for p in ("knock", "sparkle", "heart", "thought", "question", "ring_lines"):
     symbols[p] = {"svg": f"/common/art/props/{p}.svg", "pivot": "center"}
 symbols["zobo_hand"] = {"svg": "/common/art/zobo/hand.svg", "pivot": "center"}
 
+# Speaking, as in the levels: "speaking" > "body" > "gura", a mouth the sentence's loudness moves ("play"
+# half open, the frame after it open, "stop" closed); with no envelope it loops its talk by itself.
+SPEAKING_MOUTH = Z.TALK + [Z.TALK[0], "smile"]
+symbols["ZoboMenuSpeakingMouth"] = {
+    "frames": len(SPEAKING_MOUTH),
+    "labels": {"play": 2, "stop": len(SPEAKING_MOUTH)},
+    "children": [{"symbol": f"zobo_mouth_{m}", "frames": i + 1} for i, m in enumerate(SPEAKING_MOUTH)],
+    "scripts": {str(len(Z.TALK) + 1): {"gotoAndPlay": 1}, str(len(SPEAKING_MOUTH)): "stop"},
+}
+symbols["ZoboMenuSpeakingBody"] = {
+    "frames": len(Z.TALK),
+    "children": Z.body_parts(arm_keys_r=[(1, {"rotation": -25, "tween": True, "ease": "quadInOut"}),
+                                         (8, {"rotation": -55, "tween": True, "ease": "quadInOut"}),
+                                         (16, {"rotation": -25})])
+    + [{"symbol": "zobo_eyes_open"}, {"symbol": "ZoboMenuSpeakingMouth", "name": "gura"}],
+}
+symbols["ZoboMenuSpeaking"] = {"frames": len(Z.TALK),
+                               "children": [{"symbol": "ZoboMenuSpeakingBody", "name": "body"}]}
+
 
 def bobbing(name, children, frames=50, lift=4):
     symbols[name + "Body"] = {"children": children}
@@ -179,7 +198,7 @@ symbols["ZoboMenuKnocking"] = {
         str(KN): ["stop", {"gotoAndStop": 2, "target": "parent"}],
     },
 }
-STATES = ["ZoboMenu_talk", "ZoboMenu_wait", "ZoboMenuRight", "ZoboMenuWrong", "ZoboMenuTimeUp",
+STATES = ["ZoboMenuSpeaking", "ZoboMenu_wait", "ZoboMenuRight", "ZoboMenuWrong", "ZoboMenuTimeUp",
           "ZoboMenuResting", "ZoboMenuResting", "ZoboMenuKnocking", "ZoboMenuJoy", "ZoboMenuJoy",
           "ZoboMenuResting", "ZoboMenuThinking", "ZoboMenuResting"]
 zobo_kids = []
@@ -187,6 +206,8 @@ for f, sym in enumerate(STATES, 1):
     p = {"symbol": sym, "frames": f}
     if sym == "ZoboMenuKnocking":
         p["name"] = "zoboKnock"
+    if sym == "ZoboMenuSpeaking":
+        p["name"] = "speaking"
     zobo_kids.append(p)
 symbols["ZoboMenuStates"] = {
     "frames": len(STATES),
