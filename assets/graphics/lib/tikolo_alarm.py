@@ -111,7 +111,8 @@ def clock_symbols(prefix, R):
     s[f"{p}MinuteArrow"] = {"children": [{"symbol": f"{p}minuteHand"}, {"symbol": f"{p}hub"},
                                          {"symbol": f"{p}Tip", "name": "varf", "y": round(knob_y, 2)}]}
     s[f"{p}HourArrow"] = {"children": [{"symbol": f"{p}hourHand"}]}
-    s[f"{p}DisplayText"] = {"text": {"width": 150, "height": 52, "font": "Andika", "fontSize": 42, "bold": True,
+    # Andika's lines are tall (1.6 em): the box holds a whole line, so the digits are never cut.
+    s[f"{p}DisplayText"] = {"text": {"width": 150, "height": 72, "font": "Andika", "fontSize": 42, "bold": True,
                                      "color": INK, "align": "center", "text": "12:00"}}
     return s
 
@@ -184,7 +185,7 @@ def hand_children(p, cx, cy, R, display_y=None):
     if display_y is not None:
         kids += [
             {"symbol": f"{p}displayPlate", "x": cx, "y": display_y},
-            {"symbol": f"{p}DisplayText", "name": "txtOra", "x": cx - 75, "y": display_y - 29},
+            {"symbol": f"{p}DisplayText", "name": "txtOra", "x": cx - 75, "y": display_y - 38},
         ]
     return kids
 

@@ -384,3 +384,38 @@ TEST_F(AlarmClockTest, VerifyBeforeTheHandIsGrabbedIsRefused) {
 }
 
 } // namespace
+namespace {
+
+// Zobo stands where each level puts him, whole, in every state he shows there (the end options and the
+// bonus centre him by themselves).
+TEST_F(AlarmClockTest, ZoboStaysInsideTheStageInEveryStateOfEachLevel) {
+    for (const auto* name : {"mod_2_2_1::Initializer", "mod_2_2_2::Initializer", "mod_2_2_3::Initializer"}) {
+        SCOPED_TRACE(name);
+        if (!loader)
+            start(name);
+        else {
+            loader->loadModule(InitializerClass(name));
+            settle();
+        }
+        settle(1000);
+        auto* holder = module().graphics()->getChildByName("container");
+        ASSERT_NE(holder, nullptr);
+        auto* states =
+            dynamic_cast<runtime::MovieClip*>(dynamic_cast<runtime::MovieClip*>(holder)->getChildAt(0));
+        ASSERT_NE(states, nullptr);
+        for (const int frame : {1, 2, 3, 4, 5, 9, 12}) {
+            states->gotoAndStop(frame);
+            for (int tick = 0; tick < 30; ++tick) {
+                run_.runFrames(1);
+                const auto b = holder->getBounds(run_.stage());
+                ASSERT_GE(b.x, 0) << "frame " << frame;
+                ASSERT_LE(b.x + b.width, 800) << "frame " << frame;
+                ASSERT_GE(b.y, 0) << "frame " << frame;
+                ASSERT_LE(b.y + b.height, 600) << "frame " << frame;
+            }
+        }
+        run_.stopFrames();
+    }
+}
+
+} // namespace
