@@ -104,6 +104,44 @@ TEST_F(IntrosTest, LevelThreeSkipsFromAnyPageAndPassesThroughMissingNarrations) 
     EXPECT_TRUE(handedOverTo("mod_2_2_3::Initializer"));
 }
 
+TEST_F(IntrosTest, LevelThreesCaptionsStandWholeOnTheStageClearOfTheClock) {
+    start(mod_2_2_3::intro::Initializer::CLASS_NAME);
+    auto& graphics = *module().graphics();
+    int captions = 0;
+    for (int page = 1; page <= 18; ++page) {
+        graphics.gotoAndStop(page);
+        settle();
+        runtime::MovieClip* shown = nullptr;
+        for (int i = 0; i < graphics.numChildren(); ++i)
+            if (graphics.getChildAt(i)->className() == "Page" + std::to_string(page))
+                shown = dynamic_cast<runtime::MovieClip*>(graphics.getChildAt(i));
+        ASSERT_NE(shown, nullptr) << "page " << page;
+        const runtime::DisplayObject* clock = nullptr;
+        const runtime::DisplayObject* caption = nullptr;
+        for (int i = 0; i < shown->numChildren(); ++i) {
+            const auto* child = shown->getChildAt(i);
+            if (child->className() == "BodyStill") clock = child;
+            if (child->className().starts_with("cap_")) caption = child;
+        }
+        if (!caption) continue;
+        ++captions;
+        ASSERT_NE(clock, nullptr);
+        const auto c = caption->getBounds(run_.stage());
+        EXPECT_GE(c.y, 4) << "page " << page << ": not cut by the top";
+        EXPECT_GE(c.x, 0) << "page " << page;
+        EXPECT_LE(c.x + c.width, 800) << "page " << page;
+        // Clear of the bells and the dial: no part of the clock reaches into the caption's box.
+        const auto& body = dynamic_cast<const runtime::MovieClip&>(*clock);
+        for (int i = 0; i < body.numChildren(); ++i) {
+            const auto part = body.getChildAt(i)->getBounds(run_.stage());
+            const bool apart = part.x >= c.x + c.width || part.x + part.width <= c.x ||
+                               part.y >= c.y + c.height || part.y + part.height <= c.y;
+            EXPECT_TRUE(apart) << "page " << page << ": " << body.getChildAt(i)->className();
+        }
+    }
+    EXPECT_EQ(captions, 15);
+}
+
 TEST_F(IntrosTest, MissingNarrationFilesLeadStraightThroughTheStoryToTheLevel) {
     std::vector<std::string> missing;
     for (int page = 1; page <= 18; ++page)
