@@ -79,10 +79,18 @@ TEST_F(MenuBarTest, TheNextListReplacesTheSymbolsAndTheVolumeFollowsTheModule) {
     });
     load("tests::NoVolume");
     EXPECT_TRUE(symbolOf(0));
+    const auto part = [this](int slot, const char* name) {
+        return bar().slotButtons()[slot]->content()->getChildByName(name);
+    };
     for (int slot = 1; slot < 5; ++slot) {
         EXPECT_FALSE(symbolOf(slot)) << "slot " << slot + 1;
         EXPECT_FALSE(bar().slotButtons()[slot]->enabled()) << "slot " << slot + 1;
+        // An empty socket, drawn as meant: not a dimmed, blurred plate.
+        EXPECT_TRUE(part(slot, "empty")->visible() && !part(slot, "states")->visible())
+            << "slot " << slot + 1;
+        EXPECT_TRUE(bar().slotButtons()[slot]->content()->filters().empty()) << "slot " << slot + 1;
     }
+    EXPECT_TRUE(part(0, "states")->visible() && !part(0, "empty")->visible()) << "the named slot";
     EXPECT_FALSE(oldSymbol->parent());
     for (const auto& record : oldList)
         EXPECT_EQ(record->name, "") << "the leaving list's names are blanked";
