@@ -88,16 +88,18 @@ protected:
         auto* field = dynamic_cast<runtime::TextField*>(module().graphics()->getChildByName("txtOra"));
         return field ? field->text() : "";
     }
-    // Drags the minute hand from 12 clockwise round `turns` times and lets go exactly on 12 (whole hours).
-    void dragWholeHours(int turns) {
+    // Drags the minute hand from 12 clockwise by `total` degrees and lets go there.
+    void dragBy(double total) {
         const auto tip = tipOnStage();
         run_.input().pointerMove(tip.x, tip.y);
         run_.input().pointerDown(tip.x, tip.y);
-        for (double degrees = 10; degrees < 360.0 * turns; degrees += 10)
+        for (double degrees = 10; degrees < total; degrees += 10)
             pointerAt(degrees);
-        pointerAt(360.0 * turns);
+        pointerAt(total);
         run_.input().pointerUp(10, 10);
     }
+    // Round `turns` times, let go exactly on 12 (whole hours).
+    void dragWholeHours(int turns) { dragBy(360.0 * turns); }
     void pressVerify() {
         const auto& slot = loader->windowMenu()->slotButtons()[3];
         const auto b = slot->content()->getBounds(run_.stage());
@@ -168,7 +170,11 @@ TEST_F(AlarmClockTest, DraggingTheTipTurnsTheMinuteHandAndTheHourHandATwelfthOfI
     EXPECT_NEAR(clock.minuteRotation(), 3, 1e-9);
     EXPECT_NEAR(clock.hourRotation(), 30.25, 1e-9);
     EXPECT_EQ(display(), "01:00");
-    EXPECT_EQ(soundsOn("miscareLimbiAudioChannel").front(), "start d2_21_ml.mp3");
+    // The hand sound plays while the hand moves, each play to its end: never restarted over itself.
+    const auto handSound = soundsOn("miscareLimbiAudioChannel");
+    ASSERT_FALSE(handSound.empty());
+    for (std::size_t i = 0; i < handSound.size(); ++i)
+        EXPECT_EQ(handSound[i], i % 2 ? "end d2_21_ml.mp3" : "start d2_21_ml.mp3") << i;
 
     // Back round the other way, to 3 degrees before 12.
     for (double degrees = 353; degrees >= -3; degrees -= 10)
@@ -251,6 +257,54 @@ TEST_F(AlarmClockTest, FiveRightAnswersRingTheAlarmWakeTheHouseAndEndTheLevel) {
     EXPECT_NE(std::find(played.begin(), played.end(), "zobo_song_short.mp3"), played.end())
         << "the level ends with the exercise-complete song";
     EXPECT_TRUE(RewardsSystem::getGameCompleted(2, 2));
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
+TEST_F(AlarmClockTest, LevelTwoAnsweredRightWakesTheRabbitAndPraisesFromTheRotatingList) {
+    start("mod_2_2_2::Initializer");
+    untilResumed();
+    const int hour = level().exercise().ora;
+    dragBy(360.0 * hour + 180); // half past
+    ASSERT_EQ(display(), clockhands::displayedTime(hour % 12, 30));
+    sounds.lines.clear();
+    pressVerify();
+    settle();
+    EXPECT_EQ(clip("ceas")->currentFrame(), 2) << "ringing";
+    while (clip("iepure")->currentFrame() != 2 && run_.clock().nowMs() < 600000)
+        settle();
+    EXPECT_EQ(clip("iepure")->currentFrame(), 2) << "the rabbit wakes at the end of the ring";
+    EXPECT_EQ(clip("ceas")->currentFrame(), 1);
+    EXPECT_THAT(soundsOn("sforaitAudioChannel"), ::testing::Contains("stopped d2_21_sforait.mp3"));
+    untilResumed();
+    const auto played = mainSounds();
+    ASSERT_GE(played.size(), 3u) << ::testing::PrintToString(played);
+    EXPECT_EQ(played[0], "d2_21_zc.mp3");
+    EXPECT_TRUE(played[1].starts_with("corect_")) << "no rooster; the framework's praise: " << played[1];
+    EXPECT_EQ(played[2], "alt_exercitiu.mp3");
+    EXPECT_EQ(level().iteratie(), 1);
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
+TEST_F(AlarmClockTest, LevelThreeAnsweredRightOnItsMarksRingsPraisesAndAsksTheNextQuarter) {
+    start("mod_2_2_3::Initializer");
+    untilResumed();
+    const auto asked = level().exercise();
+    // Let go a little past the asked quarter's mark: snapping puts the hand on it.
+    dragBy(360.0 * asked.ora + asked.min * 6 + 8);
+    ASSERT_EQ(display(), clockhands::displayedTime(asked.ora % 12, asked.min));
+    sounds.lines.clear();
+    pressVerify();
+    settle();
+    EXPECT_EQ(clip("ceas")->currentFrame(), 2) << "ringing";
+    untilResumed();
+    const auto played = mainSounds();
+    ASSERT_GE(played.size(), 3u) << ::testing::PrintToString(played);
+    EXPECT_EQ(played[0], "d2_21_zc.mp3");
+    EXPECT_TRUE(played[1].starts_with("corect_")) << played[1];
+    EXPECT_EQ(played[2], "alt_exercitiu.mp3");
+    EXPECT_EQ(level().iteratie(), 1);
+    EXPECT_EQ(display(), "12:00");
+    EXPECT_EQ(module().currentExercise(), level().exercise().helpEntry) << "the new quarter's help";
     EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
 }
 

@@ -1,6 +1,7 @@
 #include "game/mainRoad/MainRoadScene.hpp"
 
 #include "specialized/mod_2_2_1/intro/Initializer.hpp"
+#include "specialized/mod_2_2_2/intro/Initializer.hpp"
 #include "specialized/mod_2_2_3/intro/Initializer.hpp"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,33 @@ TEST_F(IntrosTest, ATapBeforeTheFirstMomentSkipsToTheLevelWithTheClockUnmoved) {
     EXPECT_EQ(intro.steps(), 0) << "the hand-over is asked; the intro lives to the end of the turn";
     settle();
     EXPECT_TRUE(handedOverTo("mod_2_2_1::Initializer"));
+}
+
+TEST_F(IntrosTest, LevelTwoHoldsItsPictureThroughTheNarrationAndHandsOverAtItsEndOrAtATap) {
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped ? "tapped" : "heard to the end");
+        if (!loader)
+            start(mod_2_2_2::intro::Initializer::CLASS_NAME);
+        else {
+            loader->loadModule(InitializerClass(mod_2_2_2::intro::Initializer::CLASS_NAME));
+            settle();
+        }
+        run_.startFrames();
+        EXPECT_THAT(module().moduleTask()->soundsList(), ElementsAre("d2_22_demo.mp3"));
+        settle(3000);
+        ASSERT_TRUE(module().moduleTask()->isPlaying());
+        EXPECT_EQ(module().graphics()->currentFrame(), 1) << "one still picture";
+        if (tapped) {
+            tap(500, 300);
+            settle();
+        } else {
+            while (module().moduleTask()->isPlaying() && run_.clock().nowMs() < 120000)
+                run_.advance(10);
+            run_.advance(20);
+        }
+        EXPECT_TRUE(handedOverTo("mod_2_2_2::Initializer")) << "at once";
+        run_.stopFrames();
+    }
 }
 
 TEST_F(IntrosTest, LevelThreeShowsPageKWhileNarrationKSpeaksAndHandsOverOnlyAfterTheLast) {
