@@ -426,6 +426,25 @@ TEST_F(AlarmClockTest, ReplayAtTheEndOfALevelEnteredThroughItsIntroReturnsToTheI
     EXPECT_EQ(loaded.back(), "mod_2_2_1::intro::Initializer");
 }
 
+TEST_F(AlarmClockTest, APointerRestingOnVerifyDoesNotMakeItSpeakWhenTheTaskEnds) {
+    start("mod_2_2_1::Initializer");
+    run_.startFrames();
+    const auto& slot = loader->windowMenu()->slotButtons()[3];
+    const auto b = slot->content()->getBounds(run_.stage());
+    run_.input().pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+    settle();
+    sounds.lines.clear();
+    untilResumed();
+    settle(2000);
+    EXPECT_THAT(soundsOn("buttonsAudioChannel"), ::testing::Not(::testing::Contains("start verifica.mp3")));
+    // Moved off and back, the child hears what the button does.
+    run_.input().pointerMove(400, 300);
+    run_.input().pointerMove(b.x + b.width / 2 + 3, b.y + b.height / 2);
+    settle();
+    EXPECT_THAT(soundsOn("buttonsAudioChannel"), ::testing::Contains("start verifica.mp3"));
+    run_.stopFrames();
+}
+
 TEST_F(AlarmClockTest, VerifyBeforeTheHandIsGrabbedIsRefused) {
     start("mod_2_2_3::Initializer");
     untilResumed();

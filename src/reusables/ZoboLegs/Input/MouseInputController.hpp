@@ -34,7 +34,7 @@ private:
     void onStageUp(runtime::Event& event);
     void onRollOver(runtime::Event&);
     void onRollOut(runtime::Event&);
-    void rememberRollOut(runtime::Event& event);
+    void rememberPointer(runtime::Event& event);
     void onMove(runtime::Event&);
     void onClick(runtime::Event&);
     void onHoldStart(runtime::Event&);
@@ -43,8 +43,8 @@ private:
     bool isOnSubject(const runtime::Event& event) const;
 
     std::set<std::string> hookedTypes_;
-    // Where the pointer was when it last left the subject.
-    std::optional<runtime::Point> coveredAt_;
+    // Where the pointer's last move on the stage took it.
+    std::optional<runtime::Point> lastPointer_;
 };
 
 } // namespace zobolegs
