@@ -37,7 +37,7 @@ int minuteReading(double minuteRotation);
 double rotationTowards(double dx, double dy);
 
 // The 5-minute mark nearest to a held minute-hand rotation, held (the mark 6 as 180); a hand on a mark
-// stays there.
+// stays there: 10 → 0, 30 → 30, 175 → 180, −170 → 180, −160 → −150.
 double snappedToMark(double minuteRotation);
 
 // How far the hour hand turns, in degrees clockwise, while the minute hand goes from one held rotation
