@@ -51,8 +51,9 @@ TOKEN = re.compile(r"\[\[(.*?)\]\]|([^\W\d_]+(?:-[^\W\d_]+)*)")
 PAUSES = re.compile(r"_[:!]?")
 
 
-def _phonemes(text):
-    done = subprocess.run(["espeak-ng", "-q", "-x", "-v", "ro", "--", text], capture_output=True, check=True)
+def _phonemes(text, flags=(), voice="ro"):
+    done = subprocess.run(["espeak-ng", "-q", "-x", *flags, "-v", voice, "--", text], capture_output=True,
+                          check=True)
     tokens = (PAUSES.sub("", token) for token in done.stdout.decode("utf-8").split())
     return [token for token in tokens if token]
 
@@ -70,7 +71,9 @@ def _read_words(row):
     spoken = [t for t in TOKEN.findall(row["spoken"] or row["text"]) if not t[0] or PAUSES.sub("", t[0])]
     if len(spoken) != len(words):
         raise AssertionError(f'{row["file"]}: "spoken" does not have one token for each word of "text"')
-    said = _phonemes(row["spoken"] or row["text"])
+    # What the build gives the engine: the row's voice, the style's markup.
+    words_in, flags = audio.espeak_input(row) if "style" in row else (row["spoken"] or row["text"], [])
+    said = _phonemes(words_in, flags, row.get("voice") or "ro")
     # The engine joins some pairs of small words ("de la"); then each word is read alone.
     in_sentence = len(said) == len(words)
     out = []
