@@ -59,8 +59,9 @@ private:
 };
 
 // With TIKOLO_FRAME_LOG=FILE, one line per frame tick: the milliseconds since the program started
-// (steady clock) and whether the frame was presented; the window benchmark finds the longest gap
-// in it. Unset, nothing is opened and each frame pays one null test.
+// (steady clock) and whether the frame was presented, and between them "MS # NOTE" for a pointer
+// press or a screen shown; the window benchmarks find the longest gap and the change of screen in it.
+// Unset, nothing is opened and each frame pays one null test.
 class FrameLog {
 public:
     FrameLog() {
@@ -71,6 +72,11 @@ public:
         if (!file_) return;
         const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - start_;
         std::fprintf(file_.get(), "%.1f %d\n", since.count(), presented ? 1 : 0);
+    }
+    void note(const std::string& what) {
+        if (!file_) return;
+        const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - start_;
+        std::fprintf(file_.get(), "%.1f # %s\n", since.count(), what.c_str());
     }
 
 private:
@@ -212,6 +218,7 @@ struct App::Impl {
                 break;
             }
         }
+        if (event.type == SDL_MOUSEBUTTONDOWN) frameLog.note("press");
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
             compositor->dropTextures();
         try {
@@ -285,6 +292,10 @@ Trace& App::trace() {
 }
 NativeApp& App::nativeApp() {
     return impl_->runtime.native();
+}
+void App::screenShown(const std::string& name) {
+    impl_->trace.moduleLoaded(name);
+    impl_->frameLog.note("shown " + name);
 }
 void App::requestExit(int code) {
     impl_->requestExit(code);
