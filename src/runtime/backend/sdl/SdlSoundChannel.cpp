@@ -20,7 +20,7 @@ void SdlSoundChannel::startOutput(double fromMs) {
     if (pcm_ && system) {
         const auto firstFrame =
             static_cast<std::size_t>(std::floor(fromMs * static_cast<double>(pcm_->rate) / 1000.0));
-        if (firstFrame * pcm_->frameBytes() < pcm_->bytes()) {
+        if (fromMs < lengthMs() && firstFrame < pcm_->frames()) {
             voice_ = system->startOnMixer(*this, pcm_, firstFrame, effectiveVolume());
             return;
         }
@@ -32,6 +32,7 @@ void SdlSoundChannel::stopOutput() {
     if (voice_ >= 0)
         if (SdlSoundSystem* system = system_.get()) system->haltOnMixer(voice_);
     voice_ = -1;
+    pcm_.reset(); // a playback never starts again: its sound need not stay decoded
 }
 
 void SdlSoundChannel::pauseOutput() {
@@ -54,6 +55,7 @@ void SdlSoundChannel::applyVolume(double effectiveVolume) {
 
 void SdlSoundChannel::mixerFinished() {
     voice_ = -1;
+    pcm_.reset();
     reachedEnd();
 }
 

@@ -20,9 +20,6 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024; // about 23 ms
 constexpr double kPumpIntervalMs = 10;
-// Decoded sound kept for playing again: about 95 s at 44.1 kHz stereo, more than a screen's narration
-// and effects; sounds still playing stay alive past it.
-constexpr std::size_t kDecodedBudgetBytes = 16u << 20;
 
 void quietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
@@ -81,8 +78,7 @@ std::unique_ptr<SoundSystem> SdlSoundSystem::open(Scheduler& scheduler, std::str
 
 SdlSoundSystem::SdlSoundSystem(OpenKey, Scheduler& scheduler, std::string baseFolder,
                                std::unique_ptr<AudioMixer> mixer)
-    : SoundSystem(scheduler, std::move(baseFolder)), mixer_(std::move(mixer)),
-      cache_(mixer_->rate(), mixer_->channels(), kDecodedBudgetBytes) {}
+    : SoundSystem(scheduler, std::move(baseFolder)), mixer_(std::move(mixer)) {}
 
 SdlSoundSystem::~SdlSoundSystem() {
     if (pumpTask_) scheduler().cancel(pumpTask_);
@@ -95,9 +91,7 @@ std::shared_ptr<SoundChannel> SdlSoundSystem::createChannel(const Sound& sound, 
     std::shared_ptr<const SdlSoundPcm> pcm;
     if (sound.bytesTotal() > 0 && sound.lengthMs() > 0) {
         try {
-            pcm = cache_.get(sound.file());
-            request.lengthMs = pcm->lengthMs();
-            request.startMs = std::min(request.startMs, request.lengthMs);
+            pcm = cache_.get(sound.file(), sound.lengthMs());
         } catch (const Error& error) {
             debugLog(std::string("Sound: ") + error.what() + "; it is timed by the clock, not heard.");
         }
