@@ -32,6 +32,7 @@ std::shared_ptr<TextField> TextField::create(const TextFieldDef& def) {
     field->multiline_ = def.multiline;
     field->wordWrap_ = def.multiline;
     field->editable_ = def.editable;
+    field->maxChars_ = def.maxChars;
     return field;
 }
 

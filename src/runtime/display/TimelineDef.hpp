@@ -63,6 +63,7 @@ struct TextFieldDef {
     bool bold = false;
     bool multiline = false;
     bool editable = false;
+    int maxChars = 0; // 0: no limit on typed text
 };
 
 // One named entry of a file's library.
