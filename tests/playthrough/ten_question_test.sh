@@ -44,7 +44,8 @@ for n, step in enumerate(steps):
     else:
         hour_text = ("0" + str(h)) if (h < 10 and n % 2) else str(h)
         for x, text in ((492, hour_text), (622, f"{m:02d}")):
-            lines += [f"click {x} 178", "key BACKSPACE", "key BACKSPACE", f"type {text}"]
+            # A press on a box still reading "00" empties it.
+            lines += [f"click {x} 178", f"type {text}"]
         lines += ["wait 300"]
     if n == 0:
         lines.append(f"shot {out}/first-answer.png")

@@ -10,6 +10,7 @@
 #include "runtime/core/Log.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/TextField.hpp"
+#include "runtime/input/InputEvents.hpp"
 
 #include <cmath>
 #include <limits>
@@ -80,6 +81,8 @@ void ModuleCode::graphicsAddedToStage() {
     limba_mica_ = childOf<runtime::MovieClip>(_graphics.get(), "limba_mica");
     limba_mare_ = childOf<runtime::MovieClip>(_graphics.get(), "limba_mare");
     mcAnimP_ = childOf<runtime::MovieClip>(_graphics.get(), "mcAnimP");
+    for (const auto& field : {txtOra_, txtMin_})
+        if (field) listen(*field, runtime::MouseEvent::MOUSE_DOWN, &ModuleCode::fieldPressed);
     score_.emplace(zobolegs::Defaults::topPunctaj);
     setText(txtP_, std::to_string(static_cast<long long>(score_->value())));
     incarcaJoc();
@@ -143,6 +146,13 @@ void ModuleCode::loadTip2() {
     setFieldsEditable(true);
     showFixedHands(true);
     if (clock_) clock_->showHands(false);
+}
+
+void ModuleCode::fieldPressed(runtime::Event& event) {
+    // The two zeros stand for an empty box: a child who presses the box to type finds it empty, since a
+    // full box takes no digit and shows no caret.
+    auto* field = dynamic_cast<runtime::TextField*>(event.currentTarget());
+    if (field && field->editable() && field->text() == "00") field->setText("");
 }
 
 void ModuleCode::setFieldsEditable(bool editable) {

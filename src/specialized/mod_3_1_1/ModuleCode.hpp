@@ -66,6 +66,7 @@ private:
     void afterPraise();
     void announceNextQuestion();
     void altExercitiu();
+    void fieldPressed(runtime::Event& event);
     void setFieldsEditable(bool editable);
     void showFixedHands(bool visible);
     void speak();

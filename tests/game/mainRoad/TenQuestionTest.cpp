@@ -206,9 +206,13 @@ protected:
         const double hourTurn = std::fmod(target - hourNow + 360, 360);
         dragBy(hourTurn * 12);
     }
-    void typeInto(const std::string& name, const std::string& text) {
+    void tapField(const std::string& name) {
         const auto b = field(name).getBounds(run_.stage());
         tap(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    // A tap on the field, Backspace until it is empty, and the text typed.
+    void typeInto(const std::string& name, const std::string& text) {
+        tapField(name);
         for (int i = 0; i < 4; ++i) {
             run_.input().keyDown(runtime::Keys::BACKSPACE, 0, {});
             run_.input().keyUp(runtime::Keys::BACKSPACE, 0, {});
@@ -310,6 +314,8 @@ TEST_F(TenQuestionTest, AGrabWithoutAMoveReadsTheHandsAsTheyStand) {
     startTest();
     ASSERT_EQ(question().ora, 12);
     ASSERT_EQ(question().min, 0);
+    tapField("txtMin");
+    EXPECT_EQ(field("txtMin").text(), "00") << "the time asked stays in its read-only boxes";
     pressTip();
     run_.input().pointerUp(10, 10);
     ASSERT_TRUE(test().clock()->clockTimeChanged());
@@ -328,6 +334,7 @@ TEST_F(TenQuestionTest, TypedAnswersGoThroughTheFieldsWithinTheirLength) {
     EXPECT_FALSE(clip("theArrow")->visible());
 
     // Both fields still "00": verify is refused and the question goes on.
+    EXPECT_EQ(field("txtOra").text(), "00");
     sounds.lines.clear();
     pressVerify();
     untilResumed();
@@ -341,6 +348,12 @@ TEST_F(TenQuestionTest, TypedAnswersGoThroughTheFieldsWithinTheirLength) {
     EXPECT_THAT(mainSounds(), ElementsAre("no_input.mp3"));
     EXPECT_EQ(test().iteratie(), 0);
 
+    // A press on a box still reading "00" empties it for the digits; one holding digits keeps them.
+    tapField("txtOra");
+    EXPECT_EQ(field("txtOra").text(), "");
+    run_.input().textInput("7");
+    tapField("txtOra");
+    EXPECT_EQ(field("txtOra").text(), "7");
     // Typing past the field's length and pasting keep the first two characters.
     typeInto("txtOra", "123");
     EXPECT_EQ(field("txtOra").text(), "12");
