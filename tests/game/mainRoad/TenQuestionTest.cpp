@@ -283,10 +283,15 @@ TEST_F(TenQuestionTest, TheHandsAreJudgedWithinAMinuteOfTheTimeAsked) {
         const char* what;
     };
     const Case cases[] = {
-        {1, 179.08, true, "2:59 for 3:00"}, {1, 180.3, true, "3:00"},
-        {1, 181.08, true, "3:01"},          {1, 182.08, false, "3:02"},
-        {1, 178.08, false, "2:58"},         {11, 59.08, true, "12:59 for 1:00"},
-        {11, 61.08, true, "1:01 for 1:00"}, {11, 121.08, false, "2:01 for 1:00"},
+        {1, 179.08, true, "2:59 for 3:00"},
+        {1, 180.3, true, "3:00"},
+        {1, 181.08, true, "3:01"},
+        {1, 182.08, false, "3:02"},
+        {1, 178.08, false, "2:58"},
+        {11, 59.08, true, "12:59 for 1:00"},
+        {11, 61.08, true, "1:01 for 1:00"},
+        {11, 121.08, false, "2:01 for 1:00"},
+        {1, 180, true, "3:00 released on the 12 after three turns"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
