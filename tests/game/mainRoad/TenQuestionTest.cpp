@@ -240,6 +240,18 @@ protected:
             if (line.starts_with("start ")) out.push_back(line.substr(6));
         return out;
     }
+    // The frame of the mascot's state clip: the first clip of its file, whose holder the mascot put
+    // among the test's graphics.
+    int mascotFrame() {
+        const auto* holder =
+            dynamic_cast<runtime::DisplayObjectContainer*>(module().graphics()->getChildByName("container"));
+        const auto* root = holder && holder->numChildren()
+                               ? dynamic_cast<runtime::DisplayObjectContainer*>(holder->getChildAt(0))
+                               : nullptr;
+        const auto* states =
+            root && root->numChildren() ? dynamic_cast<runtime::MovieClip*>(root->getChildAt(0)) : nullptr;
+        return states ? states->currentFrame() : 0;
+    }
     bool lastCheckWasRight() const {
         for (auto line = debug.lines.rbegin(); line != debug.lines.rend(); ++line)
             if (line->find(", answered ") != std::string::npos) return line->ends_with(", right");
@@ -437,6 +449,7 @@ TEST_F(TenQuestionTest, TenQuestionsEndWithTheRatingOfTheRightAnswers) {
     struct Case {
         std::vector<bool> answers;
         std::string rating; // empty: a wrong tenth answer, no rating
+        int mascot;         // the mascot's state while the rating is spoken: 3 right answer, 9 joyful
     };
     const auto pattern = [](int rightInFirstNine, bool lastRight) {
         std::vector<bool> a;
@@ -446,10 +459,10 @@ TEST_F(TenQuestionTest, TenQuestionsEndWithTheRatingOfTheRightAnswers) {
         return a;
     };
     const Case cases[] = {
-        {pattern(9, true), "d3_11_c1.mp3"},
-        {pattern(4, true), "d3_11_c2.mp3"},
-        {pattern(3, true), "d3_11_c3.mp3"},
-        {pattern(9, false), ""},
+        {pattern(9, true), "d3_11_c1.mp3", 3},
+        {pattern(4, true), "d3_11_c2.mp3", 9},
+        {pattern(3, true), "d3_11_c3.mp3", 3},
+        {pattern(9, false), "", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rating.empty() ? "tenth wrong" : c.rating);
@@ -475,6 +488,7 @@ TEST_F(TenQuestionTest, TenQuestionsEndWithTheRatingOfTheRightAnswers) {
             right += c.answers[static_cast<std::size_t>(q)];
             if (q < 9) untilResumed();
         }
+        EXPECT_EQ(mascotFrame(), c.mascot);
         EXPECT_EQ(test().rightAnswers(), right);
         EXPECT_EQ(field("txtI").text(), std::to_string(right) + " / 10");
         EXPECT_EQ(Defaults::topPunctaj->getNumber("punctaj").value_or(0), 10.0 * right);
@@ -486,6 +500,15 @@ TEST_F(TenQuestionTest, TenQuestionsEndWithTheRatingOfTheRightAnswers) {
         for (const char* rating : {"d3_11_c1.mp3", "d3_11_c2.mp3", "d3_11_c3.mp3"})
             EXPECT_EQ(std::count(played.begin(), played.end(), rating), rating == c.rating ? 1 : 0) << rating;
     }
+    // Replay: the test again from its first question, the counter from the start, the score kept.
+    const auto loads = loaded.size();
+    tap(217, 316);
+    settle(3000);
+    ASSERT_EQ(loaded.size(), loads + 1);
+    EXPECT_EQ(loaded.back(), "mod_3_1_1::Initializer");
+    EXPECT_EQ(test().iteratie(), 0);
+    EXPECT_EQ(field("txtI").text(), "0 / 10");
+    EXPECT_EQ(field("txtP").text(), "90");
     EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
 }
 
