@@ -137,6 +137,17 @@ TEST(TenQuestionScoreTest, AScoreRecordThatCannotBeUsedCostsOnlyItsSaving) {
     EXPECT_EQ(none.addRightAnswer(), 20);
     EXPECT_TRUE(debug.any("score record is not open"));
 
+    // A write that fails leaves the score on disk as it was and the test counting on.
+    TempFolder temp;
+    const std::string folder = temp.path() + "/store";
+    runtime::KeyValueStore(folder).open("topPunctaj")->setNumber(clocktest::TestScore::FIELD, 70);
+    runtime::KeyValueStore failing(folder, [](const std::string&) { throw std::runtime_error("disk full"); });
+    clocktest::TestScore unwritten(failing.open("topPunctaj"));
+    EXPECT_EQ(unwritten.value(), 70);
+    EXPECT_EQ(unwritten.addRightAnswer(), 80);
+    EXPECT_TRUE(debug.any("was not written"));
+    EXPECT_EQ(runtime::KeyValueStore(folder).open("topPunctaj")->getNumber(clocktest::TestScore::FIELD), 70);
+
     record->remove(clocktest::TestScore::FIELD);
     clocktest::TestScore fresh(record);
     EXPECT_EQ(fresh.addRightAnswer(), 10);
