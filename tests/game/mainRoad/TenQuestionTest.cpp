@@ -344,6 +344,11 @@ TEST_F(TenQuestionTest, AGrabWithoutAMoveReadsTheHandsAsTheyStand) {
     ASSERT_EQ(question().min, 0);
     tapField("txtMin");
     EXPECT_EQ(field("txtMin").text(), "00") << "the time asked stays in its read-only boxes";
+    // The hands show the time asked already, but verify waits for a grab.
+    sounds.lines.clear();
+    pressVerify();
+    untilResumed();
+    EXPECT_THAT(mainSounds(), ElementsAre("no_input.mp3"));
     pressTip();
     run_.input().pointerUp(10, 10);
     ASSERT_TRUE(test().clock()->clockTimeChanged());
