@@ -25,6 +25,7 @@ screens=(
   "about|--module mod_0_0_0::About::Initializer"
   "general-help|--module mod_0_0_0::GeneralHelp::Initializer"
   "information|--module mod_0_0_0::Verdino::Initializer"
+  "live-clock|--module mod_5_1_1::Initializer"
   "test|--module mod_3_1_1::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")

@@ -77,6 +77,8 @@ struct App::Impl {
         runtime.sound().setDataFolder(runtime.dataFolder());
         runtime.sound().setObserver(&trace);
         runtime.native().setExitHandler([this](int code) { requestExit(code); });
+        if (options.localTime)
+            runtime.native().setDateTimeSource(dateTimeFollowing(runtime.clock(), *options.localTime));
         runtime.native().setScreenSize(options.hasSize() ? options.width : 800,
                                        options.hasSize() ? options.height : 600);
         runtime.stage().setSnapshotProvider(shots);
