@@ -26,6 +26,8 @@ screens=(
   "general-help|--module mod_0_0_0::GeneralHelp::Initializer"
   "information|--module mod_0_0_0::Verdino::Initializer"
   "live-clock|--module mod_5_1_1::Initializer"
+  "boards|--module mod_0_0_0::BoardsModule::win::Initializer"
+  "wallpapers|--module mod_0_0_0::Wallpapers::Initializer"
   "test|--module mod_3_1_1::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")

@@ -57,6 +57,11 @@ public:
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int width, int height);
 
+    // The window system's id of the program's window (an X11 window id), 0 while there is none; a
+    // web view shown over the game is placed inside it.
+    unsigned long windowHandle() const { return windowHandle_; }
+    void setWindowHandle(unsigned long handle) { windowHandle_ = handle; }
+
     LocalDateTime now() const { return dateTime_ ? dateTime_() : systemLocalDateTime(); }
     // An empty source goes back to the system's time.
     void setDateTimeSource(DateTimeSource source) { dateTime_ = std::move(source); }
@@ -73,6 +78,7 @@ private:
     std::function<void(int)> exitHandler_;
     int screenWidth_ = DEFAULT_SCREEN_WIDTH;
     int screenHeight_ = DEFAULT_SCREEN_HEIGHT;
+    unsigned long windowHandle_ = 0;
     DateTimeSource dateTime_;
     IdleMode idleMode_ = IdleMode::Normal;
     std::function<void(IdleMode)> idleModeHandler_;

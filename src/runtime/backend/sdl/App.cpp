@@ -144,6 +144,7 @@ struct App::Impl {
         settings.windowed = options.windowed;
         if (options.hasSize()) settings.width = options.width, settings.height = options.height;
         window = std::make_unique<SdlWindow>(settings);
+        runtime.native().setWindowHandle(window->x11Handle());
         compositor = makeWindowCompositor(*window, rasters);
         input = std::make_unique<SdlInput>(runtime.input());
         windowResized();
