@@ -263,11 +263,13 @@ protected:
             root && root->numChildren() ? dynamic_cast<runtime::MovieClip*>(root->getChildAt(0)) : nullptr;
         return states ? states->currentFrame() : 0;
     }
-    bool lastCheckWasRight() const {
+    // The debug line of the last check ("... asks 3:00, answered 2:59, right").
+    std::string lastCheck() const {
         for (auto line = debug.lines.rbegin(); line != debug.lines.rend(); ++line)
-            if (line->find(", answered ") != std::string::npos) return line->ends_with(", right");
-        return false;
+            if (line->find(", answered ") != std::string::npos) return *line;
+        return {};
     }
+    bool lastCheckWasRight() const { return lastCheck().ends_with(", right"); }
     std::string checks() const {
         std::string out;
         for (const auto& line : debug.lines)
@@ -303,18 +305,14 @@ TEST_F(TenQuestionTest, TheHandsAreJudgedWithinAMinuteOfTheTimeAsked) {
         int firstIndex;
         double minutes; // turned from 12:00
         bool right;
-        const char* what;
+        const char* what; // the time the hands read
     };
     const Case cases[] = {
-        {1, 179.08, true, "2:59 for 3:00"},
-        {1, 180.3, true, "3:00"},
-        {1, 181.08, true, "3:01"},
-        {1, 182.08, false, "3:02"},
-        {1, 178.08, false, "2:58"},
-        {11, 59.08, true, "12:59 for 1:00"},
-        {11, 61.08, true, "1:01 for 1:00"},
-        {11, 121.08, false, "2:01 for 1:00"},
-        {1, 180, true, "3:00 released on the 12 after three turns"},
+        {1, 179.08, true, "2:59"},  {1, 180.3, true, "3:00"},
+        {1, 181.08, true, "3:01"},  {1, 182.08, false, "3:02"},
+        {1, 178.08, false, "2:58"}, {11, 59.08, true, "12:59"},
+        {11, 61.08, true, "1:01"},  {11, 121.08, false, "2:01"},
+        {1, 180, true, "3:00"}, // released exactly on the 12 after three turns
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,6 +332,7 @@ TEST_F(TenQuestionTest, TheHandsAreJudgedWithinAMinuteOfTheTimeAsked) {
         pressVerify();
         settle();
         EXPECT_EQ(lastCheckWasRight(), c.right) << checks();
+        EXPECT_THAT(lastCheck(), ::testing::HasSubstr(std::string(", answered ") + c.what + ","));
     }
 }
 
