@@ -163,8 +163,8 @@ symbols = {
     "colon": svg(colon()),
     "labelHour": svg(label("ora", PALETTE["red"])),
     "labelMinute": svg(label("minutele", PALETTE["blue"])),
-    "counterPill": svg(pill(150, 50, check_badge())),
-    "scorePill": svg(pill(150, 50, star_badge())),
+    "counterPill": svg(pill(170, 50, check_badge())),
+    "scorePill": svg(pill(170, 50, star_badge())),
     "fieldText": text_field(96, 70, 56, "00", max_chars=2),
     "scoreText": text_field(96, 40, 30, "0"),
     "counterText": text_field(96, 40, 30, "0 / 10"),
@@ -210,10 +210,11 @@ kids = [
     {"symbol": "fieldText", "name": "txtMin", "x": MIN_X - 48, "y": FIELDS_Y - 38},
     {"symbol": "labelHour", "x": HOUR_X, "y": FIELDS_Y + 66},
     {"symbol": "labelMinute", "x": MIN_X, "y": FIELDS_Y + 66},
-    {"symbol": "counterPill", "x": 500, "y": 50},
-    {"symbol": "counterText", "name": "txtI", "x": 500 - 30, "y": 50 - 21},
-    {"symbol": "scorePill", "x": 674, "y": 50},
-    {"symbol": "scoreText", "name": "txtP", "x": 674 - 30, "y": 50 - 21},
+    # The numbers sit right of the badge, centred in what is left of the pill.
+    {"symbol": "counterPill", "x": 495, "y": 50},
+    {"symbol": "counterText", "name": "txtI", "x": 495 - 23, "y": 50 - 21},
+    {"symbol": "scorePill", "x": 690, "y": 50},
+    {"symbol": "scoreText", "name": "txtP", "x": 690 - 23, "y": 50 - 21},
     {"symbol": "Celebration", "name": "mcAnimP", "x": 400, "y": 250, "visible": False},
 ]
 symbols["main"] = {"children": kids, "scripts": {"1": "stop"}}
