@@ -2,6 +2,9 @@
 
 #include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
 #include "specialized/mod_0_0_0/Initializer.hpp"
+#include "specialized/mod_1_1_1/Initializer.hpp"
+#include "specialized/mod_1_1_2/Initializer.hpp"
+#include "specialized/mod_2_1_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/intro/Initializer.hpp"
 #include "specialized/mod_2_2_2/Initializer.hpp"
@@ -23,6 +26,9 @@ template <class Settings, class Code> void registerPair() {
 void registerGameClasses() {
     registerPair<title::Initializer, title::ModuleCode>();
     registerPair<mod_0_0_0::Initializer, mod_0_0_0::ModuleCode>();
+    registerPair<mod_1_1_1::Initializer, mod_1_1_1::ModuleCode>();
+    registerPair<mod_1_1_2::Initializer, mod_1_1_2::ModuleCode>();
+    registerPair<mod_2_1_1::Initializer, mod_2_1_1::ModuleCode>();
     registerPair<mod_2_2_1::intro::Initializer, mod_2_2_1::intro::ModuleCode>();
     registerPair<mod_2_2_2::intro::Initializer, mod_2_2_2::intro::ModuleCode>();
     registerPair<mod_2_2_3::intro::Initializer, mod_2_2_3::intro::ModuleCode>();
