@@ -172,6 +172,27 @@ TEST_F(BrokenDialTest, ADropOnAnotherNumeralSwapsTheTwoAndNoDragStartsWhileTheNu
     EXPECT_NE(glow(0), 0u) << "the check has begun";
 }
 
+TEST_F(BrokenDialTest, WithTwoFingersOnTheDialOnlyTheFirstDragsAndSwaps) {
+    start("mod_2_1_1::Initializer");
+    untilResumed();
+    const auto before = dial().shownNumerals();
+    const auto a = onStage(*numeral(0)), b = onStage(*numeral(1)), c = onStage(*numeral(2)),
+               d = onStage(*numeral(4));
+    run_.input().touchBegin(1, a.x, a.y);
+    run_.input().touchBegin(2, b.x, b.y);
+    run_.input().touchMove(2, c.x, c.y);
+    run_.input().touchMove(1, d.x, d.y);
+    run_.input().touchEnd(2, c.x, c.y);
+    run_.input().touchEnd(1, d.x, d.y);
+    settle(800);
+    auto expected = before;
+    std::swap(expected[0], expected[4]);
+    EXPECT_EQ(dial().shownNumerals(), expected)
+        << "the first finger's numeral swapped with where it was let go";
+    EXPECT_EQ(dial().objectsDropped(), 1);
+    expectConsistent();
+}
+
 TEST_F(BrokenDialTest, ARightRepairRingsTheClockPraisesAndRecordsTheGame) {
     start("mod_2_1_1::Initializer");
     untilResumed();

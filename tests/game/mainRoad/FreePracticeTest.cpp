@@ -217,6 +217,7 @@ TEST_F(FreePracticeTest, AReleaseOverTheTipSpeaksTheHourThenTheMinutesWhileTheCl
     grabTip();
     dragTo(0, 3 * 360 + 32);
     releaseAt(3 * 360 + 32);
+    EXPECT_FALSE(practice().clock()->held()) << "the drag ends before the time is spoken";
     EXPECT_EQ(display(), "03:05");
     settle();
     EXPECT_THAT(module().moduleTask()->soundsList(), ElementsAre("d1_11_o3.mp3", "d1_11_m5.mp3"));
