@@ -19,6 +19,10 @@ symbols["scene"] = {"svg": "/common/art/scene/day.svg"}
 
 children = [{"symbol": "scene"}, {"symbol": "dial", "x": CX, "y": CY}]
 children += hand_children("", CX, CY, R, DISPLAY_Y)
+# The display's digits sit a little low in the field: raised to the middle of the plate.
+for child in children:
+    if child.get("name") == "txtOra":
+        child["y"] -= 5
 symbols["main"] = {"children": children, "scripts": {"1": "stop"}}
 
 print(json.dumps({"width": 800, "height": 600, "root": "main", "symbols": symbols}, indent=1, sort_keys=True))
