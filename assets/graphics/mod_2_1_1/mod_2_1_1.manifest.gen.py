@@ -8,7 +8,7 @@ import math
 
 import tikolo_clock as C
 from tikolo_alarm import _clock_frame, clock_body, clock_symbols, meadow_scene
-from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, soft_shadow_filter
+from tikolo_style import FONT, PALETTE, doc, fmt
 
 CX, CY, R = 290, 262, 170
 RIM = PALETTE["purple"]
@@ -22,14 +22,20 @@ INK = PALETTE["ink"]
 def tile(n):
     """A numeral on a round cream tile with an ink rim and a soft shadow (origin: its centre)."""
     box = TILE_R * 2 + 20
-    disc = f'<circle r="{TILE_R}"/>'
-    b = drop_shadow(disc, dy=4, alpha=0.26)
+    # The soft shadow as a radial gradient fading past the rim: the look of a blur without the layers
+    # librsvg draws a filter through.
+    edge = TILE_R + 6
+    defs = (f'<radialGradient id="s" gradientUnits="userSpaceOnUse" cx="0" cy="4" r="{edge}">'
+            f'<stop offset="{fmt((TILE_R - 5) / edge)}" stop-color="{INK}" stop-opacity="0.26"/>'
+            f'<stop offset="{fmt(TILE_R / edge)}" stop-color="{INK}" stop-opacity="0.13"/>'
+            f'<stop offset="1" stop-color="{INK}" stop-opacity="0"/></radialGradient>')
+    b = f'<circle cy="4" r="{edge}" fill="url(#s)"/>'
     b += (f'<circle r="{fmt(TILE_R - 1.5)}" fill="{PALETTE["cream"]}" stroke="{INK}" stroke-width="3"/>'
           f'<circle r="{fmt(TILE_R - 6)}" fill="none" stroke="{PALETTE["cream_dark"]}" stroke-width="2.5"/>'
           f'<ellipse cx="-9" cy="-15" rx="10" ry="5" fill="#FFFFFF" opacity="0.6"/>'
           f'<text y="{fmt(TILE_FONT * 0.36)}" font-family="{FONT}" font-size="{TILE_FONT}" font-weight="bold" '
           f'text-anchor="middle" fill="{INK}">{n}</text>')
-    return doc(box, box, b, -box / 2, -box / 2, soft_shadow_filter())
+    return doc(box, box, b, -box / 2, -box / 2, defs)
 
 
 def place(n):
