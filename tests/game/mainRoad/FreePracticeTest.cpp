@@ -268,4 +268,28 @@ TEST_F(FreePracticeTest, ATapOnTheTipBeforeAnyMoveSpeaksTwelveOClockAndTheHourWr
                                "Ceasul arată ora unu fix.");
 }
 
+TEST_F(FreePracticeTest, TheSnappingClockPutsTheMinuteHandOnTheMarkNearestThePointer) {
+    start("mod_1_1_2::Initializer");
+    EXPECT_THAT(spoken(), ElementsAre("d1_12_src.mp3"));
+    untilResumed();
+    struct Case {
+        double pointer, minuteHand;
+        std::string minuteFile;
+    };
+    double from = 0;
+    for (const Case& c : {Case{10, 0, "d1_11_m0.mp3"}, Case{30, 30, "d1_11_m5.mp3"},
+                          Case{175, 180, "d1_11_m30.mp3"}, Case{190, 180, "d1_11_m30.mp3"}}) {
+        SCOPED_TRACE(c.pointer);
+        sounds.lines.clear();
+        grabTip();
+        dragTo(from, c.pointer);
+        EXPECT_DOUBLE_EQ(practice().clock()->minuteRotation(), clockhands::heldRotation(c.minuteHand));
+        releaseAt(c.pointer);
+        untilResumed();
+        EXPECT_THAT(spoken(), ElementsAre("d1_11_o12.mp3", c.minuteFile));
+        from = c.pointer;
+    }
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
 } // namespace
