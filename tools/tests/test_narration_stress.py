@@ -20,9 +20,10 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 # word → how its phonemes go on from the primary stress mark (the stressed vowel, a little of what follows).
 # Among them the words the engine stresses wrongly by itself (bunicul, bucurie, cifrele, minutele, sferturi,
-# unsprezece, Verifică, viețile, adică, ura) and some a wrong hint would spoil (douăsprezece).
+# unsprezece, Verifică, viețile, adică, ura, ambalajele, florile) and some a wrong hint would spoil (douăsprezece).
 KNOWN_STRESS = {
     "adică": "ad",          # Á-di-că
+    "ambalajele": "aZ",     # am-ba-LA-je-le
     "amândouă": "oU",       # a-mân-DOU-ă
     "bucurie": "ie",        # bu-cu-RI-e
     "bunicul": "ik",        # bu-NI-cul
@@ -31,6 +32,7 @@ KNOWN_STRESS = {
     "deșteptător": "or",
     "două": "ou",
     "douăsprezece": "ou",   # DOUĂ-spre-ze-ce
+    "florile": "o",         # FLO-ri-le
     "iepurașul": "aS",
     "jumătate": "at",
     "minute": "ut",
