@@ -11,6 +11,7 @@
 #include "specialized/mod_2_1_1/Initializer.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace mod_2_1_1 {
 
@@ -85,8 +86,7 @@ void ModuleCode::dragStarted(runtime::Event& event) {
 
 void ModuleCode::putBackAmongTargets() {
     if (!dragged_) return;
-    const auto numeral = std::move(dragged_);
-    dragged_.reset();
+    const auto numeral = std::exchange(dragged_, nullptr);
     for (const auto& name : Initializer::numeralClipNames())
         addDropObject(name, numeral);
 }
@@ -162,10 +162,12 @@ void ModuleCode::sighEnded() {
 void ModuleCode::showAnswer() {
     AudioObject::create({ANSWER_SHOWN}, true);
     totalCounter = 0;
+    tweensStarted_ = 0;
     for (const auto& clip : arrMcOre) {
         if (!clip) continue;
+        ++tweensStarted_;
         const int place = brokendial::placeOf(clip->currentFrame());
-        const auto& target = place >= 0 ? arrDropC[static_cast<std::size_t>(place)] : nullptr;
+        const auto target = place >= 0 ? arrDropC[static_cast<std::size_t>(place)] : nullptr;
         const runtime::Point from{clip->x(), clip->y()};
         const runtime::Point to = target ? runtime::Point{target->x(), target->y()} : from;
         const std::weak_ptr<runtime::MovieClip> moving = clip;
@@ -184,10 +186,11 @@ void ModuleCode::showAnswer() {
         listen(*tween, runtime::Tween::COMPLETE, [this](runtime::Event&) { tweenArrived(); });
         tween->start();
     }
+    if (tweensStarted_ == 0) answerShown();
 }
 
 void ModuleCode::tweenArrived() {
-    if (++totalCounter == static_cast<int>(arrMcOre.size())) answerShown();
+    if (++totalCounter == tweensStarted_) answerShown();
 }
 
 std::shared_ptr<runtime::DisplayObjectContainer> ModuleCode::getPrintMC() {

@@ -65,6 +65,8 @@ private:
     std::shared_ptr<runtime::MovieClip> dragged_;
     int _objectsDropped = 0;
     int totalCounter = 0;
+    // The numerals sent home by the shown answer; the answer is shown once every one has arrived.
+    int tweensStarted_ = 0;
     std::shared_ptr<zobolegs::AudioObject> soundRing_;
     std::shared_ptr<zobolegs::AudioObject> soundSigh_;
 };
