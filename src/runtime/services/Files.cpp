@@ -1,11 +1,14 @@
 #include "runtime/services/Files.hpp"
 
 #include "runtime/core/Error.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/services/Path.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -99,6 +102,23 @@ std::vector<std::uint8_t> Files::readBinary(const std::string& path) {
 
 bool Files::isTemporaryName(std::string_view fileName) {
     return fileName.starts_with(".") && fileName.find(".tmp-") != std::string_view::npos;
+}
+
+void Files::removeAbandonedTemporaries(const std::string& path) {
+    const std::string folder = Path::dirname(path);
+    const std::string prefix = "." + Path::basename(path) + ".tmp-";
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        const bool writerGone = pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        if (writerGone && ::unlink(entry.path().c_str()) != 0 && errno != ENOENT)
+            debugLog("Files: the temporary file " + quoted(entry.path().string()) +
+                     " of a killed write is left: " + systemReason(errno));
+    }
 }
 
 void Files::writeAtomically(const std::string& path, std::string_view bytes,

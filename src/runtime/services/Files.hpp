@@ -37,6 +37,9 @@ struct Files {
 
     // The prefix of temporary files writeAtomically leaves behind when interrupted (".<name>.tmp-...").
     static bool isTemporaryName(std::string_view fileName);
+    // Removes the temporary files of `path` that writeAtomically left when its writer was killed (those
+    // of a process still running are left alone); what cannot be removed is told in a debug line.
+    static void removeAbandonedTemporaries(const std::string& path);
 
     static bool exists(const std::string& path);
     static bool isFolder(const std::string& path);
