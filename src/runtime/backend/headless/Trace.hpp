@@ -29,6 +29,7 @@ public:
 
 private:
     const Clock& clock_;
+    std::string path_;
     std::ofstream out_;
 };
 

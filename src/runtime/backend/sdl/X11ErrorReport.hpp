@@ -2,6 +2,8 @@
 
 #include <functional>
 
+struct SDL_Window;
+
 namespace runtime {
 
 // For its life, an X error is a line of debug output instead of the end of the program (Xlib's default
@@ -16,6 +18,11 @@ public:
     ~X11ErrorReport();
     X11ErrorReport(const X11ErrorReport&) = delete;
     X11ErrorReport& operator=(const X11ErrorReport&) = delete;
+
+    // Whether an X request on `window` (an X window id) found it gone: another program destroyed it.
+    static bool windowGone(unsigned long window);
+    // The X window id of an SDL window, 0 when it is not shown through X.
+    static unsigned long idOf(SDL_Window* window);
 
 private:
     std::function<void()> restore_;
