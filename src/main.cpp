@@ -63,7 +63,7 @@ int runGame(runtime::App& app) {
                 std::move(loaderCreated),
                 [&shell](const std::string& name) { shell.trace().moduleLoaded(name); },
                 [&shell, &wrapper](const std::string& file) {
-                    zobolegs::reportStartUpFailure("the loading screen's graphics " + file +
+                    zobolegs::reportStartUpFailure("the graphics " + file + ", which every screen needs," +
                                                        " cannot be loaded (the line above says why)",
                                                    wrapper,
                                                    [&shell](int status) { shell.requestExit(status); });
