@@ -48,8 +48,11 @@ BitmapDataPtr CairoCompositor::snapshot(const DisplayObject& object, const Snaps
     const double fx = request.deviceTransform.maxScale(), fy = fx;
     SurfaceHandle surface(surfaceOver(*image));
     CairoHandle cr(cairo_create(surface.get()));
+    const std::uint64_t frame = cache_->frame();
     draw(cr.get(), object, request.deviceTransform, {0, 0, double(width), double(height)}, fx, fy);
     cairo_surface_flush(surface.get());
+    // A snapshot is drawn once, at its own scale: what it alone needed is not kept.
+    cache_->dropMadeOnlyFor(frame);
     return image;
 }
 

@@ -164,6 +164,7 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
     raster.image = std::move(image);
     raster.scaleKeyX = wanted.keyX, raster.scaleKeyY = wanted.keyY;
     raster.lastUsedFrame = frame_;
+    raster.madeFrame = frame_;
     ++stats_.rasters;
     ++stats_.made;
     source.rasters.push_back(std::move(raster));
@@ -195,6 +196,22 @@ const Raster* RasterCache::textRaster(const TextField& field, const Matrix& toDe
     auto& source = texts_[look.key()];
     return rasterFor(source, wanted, Rect{0, 0, look.width, look.height},
                      [&](cairo_t* cr) { paintText(cr, look); });
+}
+
+void RasterCache::dropMadeOnlyFor(std::uint64_t frame) {
+    const auto oneOff = [&](const Raster& r) {
+        if (r.madeFrame != frame || r.lastUsedFrame != frame) return false;
+        drop(r);
+        return true;
+    };
+    const auto dropFrom = [&](auto& sources) {
+        for (auto it = sources.begin(); it != sources.end();) {
+            std::erase_if(it->second.rasters, oneOff);
+            it = it->second.rasters.empty() ? sources.erase(it) : std::next(it);
+        }
+    };
+    dropFrom(graphics_);
+    dropFrom(texts_);
 }
 
 void RasterCache::drop(const Raster& raster) {

@@ -6,8 +6,21 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
+
+// Defined by the address sanitizer's run-time library, whose allocator mallinfo2 does not see.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace runtime {
+namespace {
+
+std::size_t liveHeapBytes() {
+    if (&__sanitizer_get_current_allocated_bytes != nullptr) return __sanitizer_get_current_allocated_bytes();
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+} // namespace
 
 Trace::Trace(const Clock& clock, const std::string& path) : clock_(clock), path_(path) {
     if (path.empty()) return;
@@ -32,6 +45,9 @@ void Trace::moduleLoaded(std::string_view name) {
 }
 
 void Trace::exited(int code) {
+    // What the program still holds at its end: a soak compares it between runs, where the peak of the
+    // resident size would hide a slowly growing heap behind the allocator's slack.
+    write("heap-in-use " + std::to_string(liveHeapBytes()));
     write("exit " + std::to_string(code));
 }
 
