@@ -193,7 +193,7 @@ void ModuleLoader::showStill() {
     toDevice.a = stillWidth / stage->stageWidth();
     toDevice.d = stillHeight / stage->stageHeight();
     auto pixels = std::make_shared<runtime::BitmapData>(
-        *stage->snapshot(*root_, toDevice, stillWidth, stillHeight, 0xFFFFFF, 1));
+        *stage->snapshot(*root_, toDevice, stillWidth, stillHeight, 0xFFFFFF, 1, true));
     runtime::applyBlur(*pixels, _blurFilter, toDevice.a, toDevice.d);
     auto still = runtime::Bitmap::create(std::move(pixels), true);
     still->setWidth(stage->stageWidth());
