@@ -80,7 +80,7 @@ std::string readAll(const char* operation, const std::string& path, std::size_t 
     case Outcome::Missing:
         throw Error(where + "cannot open " + quoted(path) + ": " + read.reason);
     case Outcome::NotASmallFile:
-        throw Error(where + quoted(path) + " is " + read.reason + ", not a file the game reads");
+        throw Error(where + quoted(path) + " is " + read.reason + "; it is not read");
     case Outcome::Unreadable:
         break;
     }
