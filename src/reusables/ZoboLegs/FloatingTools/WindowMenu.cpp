@@ -5,6 +5,7 @@
 #include "reusables/ZoboLegs/Buttons/VolumeButton.hpp"
 #include "reusables/ZoboLegs/Defaults/DefaultSounds.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
+#include "reusables/ZoboLegs/FloatingTools/AlarmRing.hpp"
 #include "reusables/ZoboLegs/FloatingTools/WindowMenuEvent.hpp"
 #include "reusables/ZoboLegs/Input/InputEvent.hpp"
 
@@ -87,6 +88,13 @@ void WindowMenu::graphicsLoaded(runtime::Event& event) {
     else if (const auto volume = clip("volume_button"))
         volume->setVisible(false);
     createMenuButtonsInstances();
+    if (const auto bar = content(); bar && !alarmRing_) {
+        alarmRing_ = AlarmRing::create();
+        auto* holder = outerClip() ? outerClip()->parent() : nullptr;
+        alarmRing_->start(*bar,
+                          holder ? std::static_pointer_cast<runtime::DisplayObjectContainer>(holder->shared())
+                                 : nullptr);
+    }
 }
 
 void WindowMenu::makeVolumeButton() {
@@ -360,6 +368,7 @@ void WindowMenu::unloading() {
         volumeButton_->unload();
         volumeButton_.reset();
     }
+    if (alarmRing_) alarmRing_->unload();
     FloatingTool::unloading();
 }
 

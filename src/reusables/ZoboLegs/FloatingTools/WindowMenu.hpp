@@ -12,6 +12,7 @@
 
 namespace zobolegs {
 
+class AlarmRing;
 class VolumeButton;
 
 // The menu bar: five slots and a volume button from "common/windowMenu.anim", built once by the loader
@@ -62,6 +63,8 @@ public:
     const std::shared_ptr<VolumeButton>& volumeButton() const { return volumeButton_; }
     const std::array<MenuButtonPtr, NUMBER_OF_MENU_BUTTONS>& slotButtons() const { return slots_; }
     const MenuList& menuButtons() const { return list_; }
+    // The alarm check, from the bar's ready step on.
+    const std::shared_ptr<AlarmRing>& alarmRing() const { return alarmRing_; }
 
     void playBackgroundMusic();
     void pauseBackgroundMusic();
@@ -101,6 +104,7 @@ private:
     int readySlots_ = 0;
     bool slotsBuilt_ = false;
     std::shared_ptr<VolumeButton> volumeButton_;
+    std::shared_ptr<AlarmRing> alarmRing_;
 };
 
 using WindowMenuPtr = std::shared_ptr<WindowMenu>;

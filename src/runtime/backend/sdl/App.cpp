@@ -78,6 +78,8 @@ struct App::Impl {
         runtime.sound().setDataFolder(runtime.dataFolder());
         runtime.sound().setObserver(&trace);
         runtime.native().setExitHandler([this](int code) { requestExit(code); });
+        if (options.localTime)
+            runtime.native().setDateTimeSource(dateTimeFollowing(runtime.clock(), *options.localTime));
         runtime.native().setScreenSize(options.hasSize() ? options.width : 800,
                                        options.hasSize() ? options.height : 600);
         runtime.stage().setSnapshotProvider(shots);
@@ -151,7 +153,8 @@ struct App::Impl {
         settings.windowed = options.windowed;
         if (options.hasSize()) settings.width = options.width, settings.height = options.height;
         window = std::make_unique<SdlWindow>(settings);
-        xWindow = X11ErrorReport::idOf(window->window());
+        runtime.native().setWindowHandle(window->x11Handle());
+        xWindow = window->x11Handle();
         compositor = makeWindowCompositor(*window, rasters);
         input = std::make_unique<SdlInput>(runtime.input());
         windowResized();

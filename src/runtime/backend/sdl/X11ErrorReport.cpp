@@ -2,8 +2,6 @@
 
 #include "runtime/core/Log.hpp"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
@@ -39,13 +37,6 @@ X11ErrorReport::~X11ErrorReport() {
 
 bool X11ErrorReport::windowGone(unsigned long window) {
     return window != 0 && lastMissing.load() == window;
-}
-
-unsigned long X11ErrorReport::idOf(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
-    return static_cast<unsigned long>(info.info.x11.window);
 }
 
 } // namespace runtime

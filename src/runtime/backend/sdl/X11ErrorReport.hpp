@@ -2,8 +2,6 @@
 
 #include <functional>
 
-struct SDL_Window;
-
 namespace runtime {
 
 // For its life, an X error is a line of debug output instead of the end of the program (Xlib's default
@@ -21,8 +19,6 @@ public:
 
     // Whether an X request on `window` (an X window id) found it gone: another program destroyed it.
     static bool windowGone(unsigned long window);
-    // The X window id of an SDL window, 0 when it is not shown through X.
-    static unsigned long idOf(SDL_Window* window);
 
 private:
     std::function<void()> restore_;
