@@ -27,9 +27,9 @@ ERROR_LINE = re.compile(r"error|exception|sanitizer|abort|terminate|cannot|faile
 # Above the short run's peak, what the long run may add: allocator slack, not a growing heap.
 ALLOWED_GROWTH_KIB = 16 * 1024
 # Above the short run's live heap at its end, what the long run may hold more: the screen it ends on and
-# the bounded caches that warm as the monkey touches more pictures (1-2 MiB measured, flat from 3000 to
-# 12000 steps), not memory kept for good.
-ALLOWED_HEAP_GROWTH_KIB = 3 * 1024
+# the bounded caches that warm as the monkey touches more pictures (up to 4.4 MiB measured at 3000 steps
+# on the busiest screens, less at 12000), not memory kept for good.
+ALLOWED_HEAP_GROWTH_KIB = 6 * 1024
 WIDTH, HEIGHT = 800, 600
 
 
