@@ -133,6 +133,24 @@ def screen_states(name, knocks=(6, 35), last=48):
              + [{"symbol": "zobo_hand", "x": 26, "y": 44}, {"symbol": "thought", "x": 96, "y": -104}], 50, 2)
     symbols[name + "Resting"] = {"children": pose("open", "smile")}
 
+    # Speaking, as in the levels: "speaking" > "body" > "gura", a mouth the sentence's loudness moves
+    # ("play" half open, the frame after it open, "stop" closed); with no envelope it loops its talk.
+    speaking_mouth = TALK + [TALK[0], "smile"]
+    symbols[name + "SpeakingMouth"] = {
+        "frames": len(speaking_mouth),
+        "labels": {"play": 2, "stop": len(speaking_mouth)},
+        "children": [{"symbol": f"zobo_mouth_{m}", "frames": i + 1} for i, m in enumerate(speaking_mouth)],
+        "scripts": {str(len(TALK) + 1): {"gotoAndPlay": 1}, str(len(speaking_mouth)): "stop"},
+    }
+    symbols[name + "SpeakingBody"] = {
+        "frames": len(TALK),
+        "children": body_parts(arm_keys_r=[(1, {"rotation": -25, "tween": True, "ease": "quadInOut"}),
+                                           (8, {"rotation": -55, "tween": True, "ease": "quadInOut"}),
+                                           (16, {"rotation": -25})])
+        + [{"symbol": "zobo_eyes_open"}, {"symbol": name + "SpeakingMouth", "name": "gura"}],
+    }
+    symbols[name + "Speaking"] = {"frames": len(TALK), "children": [{"symbol": name + "SpeakingBody", "name": "body"}]}
+
     k1, k2, kn = knocks[0], knocks[1], last
     blink = (k1 + k2) // 2 + 1
     symbols[name + "KnockBody"] = {"frames": kn, "children": body_parts(
@@ -173,7 +191,7 @@ def screen_states(name, knocks=(6, 35), last=48):
             str(kn): ["stop", {"gotoAndStop": 2, "target": "parent"}],
         },
     }
-    states = [f"{name}_talk", f"{name}_wait", name + "Right", name + "Wrong", name + "TimeUp",
+    states = [name + "Speaking", f"{name}_wait", name + "Right", name + "Wrong", name + "TimeUp",
               name + "Resting", name + "Resting", name + "Knocking", name + "Joy", name + "Joy",
               name + "Resting", name + "Thinking", name + "Resting"]
     kids = []
@@ -181,6 +199,8 @@ def screen_states(name, knocks=(6, 35), last=48):
         p = {"symbol": sym, "frames": f}
         if sym == name + "Knocking":
             p["name"] = "zoboKnock"
+        if sym == name + "Speaking":
+            p["name"] = "speaking"
         kids.append(p)
     symbols[name + "States"] = {
         "frames": len(states),

@@ -7,6 +7,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,9 +87,11 @@ private:
     void checkTriggersLoadStatus(runtime::Event& event);
     void slotReady(int slot);
     void updateMenuButtonsSymbols();
+    // A slot with no button shows the art's empty socket instead of a disabled plate.
+    void showSlotEmpty(int slot, bool empty);
     void addSymbol(int slot, const std::string& symbolClass);
     void symbolAddedToButton(int slot);
-    void removeAllButtonsSymbols();
+    void removeAllButtonsSymbols(const MenuList& next);
     void makeVolumeButton();
     void showVolumeButton(bool show);
     void menuButtonClicked(runtime::Event& event);
@@ -102,6 +105,7 @@ private:
     std::array<MenuButtonPtr, NUMBER_OF_MENU_BUTTONS> slots_{};
     std::array<std::string, NUMBER_OF_MENU_BUTTONS> symbolClasses_{};
     int readySlots_ = 0;
+    std::optional<double> namedDisabledAlpha_;
     bool slotsBuilt_ = false;
     std::shared_ptr<VolumeButton> volumeButton_;
     std::shared_ptr<AlarmRing> alarmRing_;
