@@ -32,6 +32,10 @@ screens=(
   "live-clock|--module mod_5_1_1::Initializer"
   "boards|--module mod_0_0_0::BoardsModule::win::Initializer"
   "wallpapers|--module mod_0_0_0::Wallpapers::Initializer"
+  "practice|--module mod_1_1_1::Initializer"
+  "practice-five|--module mod_1_1_2::Initializer"
+  "broken-dial|--module mod_2_1_1::Initializer"
+  "test|--module mod_3_1_1::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")
 sounds=("device|SDL_AUDIODRIVER=dummy" "none|")
