@@ -37,13 +37,13 @@ void SdlSoundChannel::stopOutput() {
 
 void SdlSoundChannel::pauseOutput() {
     if (voice_ >= 0)
-        if (SdlSoundSystem* system = system_.get()) system->mixer().pause(voice_);
+        if (SdlSoundSystem* system = system_.get()) system->pauseOnMixer(voice_);
 }
 
 void SdlSoundChannel::resumeOutput(double fromMs) {
     SdlSoundSystem* system = system_.get();
     if (voice_ >= 0 && system)
-        system->mixer().resume(voice_);
+        system->resumeOnMixer(voice_);
     else
         endByClock(fromMs); // no samples, or the mixer ended it just as it was paused
 }

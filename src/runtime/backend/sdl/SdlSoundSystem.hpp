@@ -15,7 +15,8 @@ class SdlSoundChannel;
 // Sound on SDL's audio device: every playback gets a voice of the mixer of its own, so any number play
 // at once. Files are decoded by libmpg123 at their own rate and channel count, on the decoder's thread,
 // when a playback asks for them, and kept while a playback holds them. Ends happen on the audio thread; they
-// are taken and delivered on the scheduler's thread by a 10 ms task that runs while anything plays.
+// are taken and delivered on the scheduler's thread by a task that runs when the soonest playback is due
+// to end by the clock, so that sound wakes the loop only about its ends.
 class SdlSoundSystem final : public SoundSystem {
     struct OpenKey {
         explicit OpenKey() = default;
@@ -46,12 +47,19 @@ private:
     int startOnMixer(SdlSoundChannel& channel, std::shared_ptr<const SdlSoundPcm> pcm, std::size_t firstFrame,
                      double volume);
     void haltOnMixer(int voice);
+    void pauseOnMixer(int voice);
+    void resumeOnMixer(int voice);
+    void schedulePump();
     AudioMixer& mixer() { return *mixer_; }
 
     SdlSoundCache cache_;
     std::unique_ptr<AudioMixer> mixer_; // after the cache: closed first, so no voice reads a sound freed
     // The playback of each voice; empty once it was halted. A voice stays taken until its end is delivered.
-    std::vector<std::weak_ptr<EventDispatcher>> owners_;
+    struct VoiceOwner {
+        std::weak_ptr<EventDispatcher> channel;
+        bool taken = false;
+    };
+    std::vector<VoiceOwner> owners_;
     int playing_ = 0;
     TaskId pumpTask_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "runtime/backend/sdl/VoiceMix.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace runtime {
 namespace {
@@ -95,16 +96,21 @@ void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
     const std::int16_t* samples = pcm.samples.data();
     for (std::size_t k = 0; k < frames; ++k) {
         if (v.paused && v.gain == 0) return; // held here until resumed
-        const std::uint64_t position = v.mixed * sourceRate;
-        const std::size_t at = v.firstFrame + static_cast<std::size_t>(position / rate);
+        std::size_t at = v.firstFrame + static_cast<std::size_t>(v.mixed);
+        float fraction = 0;
+        if (sourceRate != rate) {
+            const std::uint64_t position = v.mixed * sourceRate;
+            at = v.firstFrame + static_cast<std::size_t>(position / rate);
+            fraction = static_cast<float>(position % rate) / static_cast<float>(rate);
+        }
         if (at >= available) {
             v.playing = false, v.ended = true;
             return;
         }
         const float target = v.paused || v.halting ? 0.0f : v.volume;
-        v.gain =
-            v.gain < target ? std::min(target, v.gain + rampStep_) : std::max(target, v.gain - rampStep_);
-        const float fraction = static_cast<float>(position % rate) / static_cast<float>(rate);
+        if (v.gain != target)
+            v.gain =
+                v.gain < target ? std::min(target, v.gain + rampStep_) : std::max(target, v.gain - rampStep_);
         const std::size_t next = at + 1 < available ? at + 1 : at;
         const auto sample = [&](std::size_t channel) {
             const float a = samples[at * from + channel], b = samples[next * from + channel];
@@ -115,8 +121,8 @@ void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
             for (std::size_t c = 0; c < to; ++c)
                 into[c] += sample(c);
         else if (from == 1)
-            for (std::size_t c = 0; c < to; ++c)
-                into[c] += sample(0);
+            for (const float mono = sample(0); float& c : std::span(into, to))
+                c += mono;
         else if (to == 1)
             into[0] += (sample(0) + sample(1)) * 0.5f;
         else
