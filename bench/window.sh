@@ -20,7 +20,6 @@ mkdir -p "$out"
 
 # name and the program's arguments that open it; a screen joins when its module exists.
 screens=(
-  "loading|--module none::Initializer"
   "title|--module title::Initializer"
   "menu|--module mod_0_0_0::Initializer"
   "alarm-1|--module mod_2_2_1::Initializer"
