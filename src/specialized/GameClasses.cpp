@@ -8,6 +8,7 @@
 #include "specialized/mod_2_2_2/intro/Initializer.hpp"
 #include "specialized/mod_2_2_3/Initializer.hpp"
 #include "specialized/mod_2_2_3/intro/Initializer.hpp"
+#include "specialized/mod_4_1_1/Initializer.hpp"
 #include "specialized/title/Initializer.hpp"
 
 namespace specialized {
@@ -29,6 +30,7 @@ void registerGameClasses() {
     registerPair<mod_2_2_1::Initializer, mod_2_2_1::ModuleCode>();
     registerPair<mod_2_2_2::Initializer, mod_2_2_2::ModuleCode>();
     registerPair<mod_2_2_3::Initializer, mod_2_2_3::ModuleCode>();
+    registerPair<mod_4_1_1::Initializer, mod_4_1_1::ModuleCode>();
 }
 
 } // namespace specialized
