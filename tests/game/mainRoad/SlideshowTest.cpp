@@ -62,7 +62,9 @@ protected:
     void goTo(ModuleCode& show, int page) {
         while (show.iteratie() < page)
             press("bt_next");
-        if (page == ModuleCode::PAGES) ASSERT_TRUE(until([&] { return !module().paused(); }));
+        if (page == ModuleCode::PAGES) {
+            ASSERT_TRUE(until([&] { return !module().paused(); }));
+        }
     }
     // The sounds that started on a channel and have neither ended nor been stopped.
     std::vector<std::string> playingOn(const std::string& channel) {
