@@ -82,15 +82,16 @@ def sym(name, svg):
 
 def card():
     x, y, w, h = CARD
-    shape = f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="28"/>'
-    b = drop_shadow(shape, dy=5, alpha=0.24)
+    # A flat soft shadow and a document no larger than the card: a blurred one the size of the stage
+    # costs librsvg several stage-sized layers at the window's resolution.
+    b = f'<rect x="{x + 2}" y="{y + 6}" width="{w}" height="{h}" rx="28" fill="{INK}" fill-opacity="0.2"/>'
     b += f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="28" fill="{PALETTE["cream"]}" stroke="{INK}" stroke-width="4"/>'
     b += (f'<rect x="{x + 10}" y="{y + 10}" width="{w - 20}" height="{h - 20}" rx="20" fill="none" '
           f'stroke="{PALETTE["cream_dark"]}" stroke-width="3"/>')
     # The text's band: a soft line between the picture and the words.
     b += (f'<path d="M{x + 40} 338 H{x + w - 40}" stroke="{PALETTE["cream_dark"]}" stroke-width="4" '
           f'stroke-linecap="round"/>')
-    return doc(800, 600, b, defs=soft_shadow_filter())
+    return doc(w + 12, h + 14, b, x - 4, y - 4)
 
 
 symbols["card"] = {"svgText": card()}
@@ -282,7 +283,7 @@ def night_panel_svg():
     b = f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="20" fill="url(#n)"/>'
     for sx, sy, sr in ((230, 70, 3), (300, 250, 2.5), (620, 60, 2.5), (700, 270, 3), (260, 180, 2), (560, 290, 2)):
         b += f'<circle cx="{sx}" cy="{sy}" r="{sr}" fill="{PALETTE["sun_glow"]}"/>'
-    return doc(800, 600, b, defs=defs)
+    return doc(w, h, b, x, y, defs=defs)
 
 
 def morning_panel_svg():
@@ -295,7 +296,7 @@ def morning_panel_svg():
          f'<circle cx="300" cy="250" r="40" fill="{PALETTE["sun"]}"/>'
          f'<path d="M{x} 262 Q300 226 420 256 Q560 290 {x + w} 246 V{y + h} H{x} Z" fill="{PALETTE["hill"]}"/>'
          f'<path d="M{x} 294 Q360 270 {x + w} 296 V{y + h} H{x} Z" fill="{PALETTE["grass"]}"/></g>')
-    return doc(800, 600, b, defs=defs)
+    return doc(w, h, b, x, y, defs=defs)
 
 
 def arc_arrow_svg(r, sweep=300, colour=None, turns=1):
@@ -347,6 +348,8 @@ sym("moon", moon_svg())
 sym("hook", wall_hook_svg())
 sym("straps", straps_svg())
 sym("bowl", bowl_svg())
+# Both panels lie over the card's picture, from (190, 30); their documents are that size alone.
+PANEL_AT = {"x": 190, "y": 30}
 symbols["nightPanel"] = {"svgText": night_panel_svg()}
 symbols["morningPanel"] = {"svgText": morning_panel_svg()}
 sym("arcArrow", arc_arrow_svg(R + 16))
@@ -454,13 +457,13 @@ def page(k):
             clock(CX, CY, over=[{"symbol": turning("hour", 0, 720, 200, loop=True)}, {"symbol": "minute"}]) + \
             [label("de 2 ori", 40, red, CAPTION_X + 16, CY)]
     if k == 24:
-        return [{"symbol": "morningPanel"}] + clock(560, 176, prefix="small", at=(7, 0)) + \
+        return [{"symbol": "morningPanel", **PANEL_AT}] + clock(560, 176, prefix="small", at=(7, 0)) + \
             [label("7:00", 44, INK, 560, 290)]
     if k == 25:
         return [{"symbol": "sun", "x": 300, "y": 96, "scale": 0.9}, {"symbol": "bowl", "x": 300, "y": 232}] + \
             clock(580, CY, prefix="small", at=(12, 0)) + [label("12:00", 40, INK, 580, 300)]
     if k == 26:
-        return [{"symbol": "nightPanel"}, {"symbol": "moon", "x": 300, "y": 120}] + \
+        return [{"symbol": "nightPanel", **PANEL_AT}, {"symbol": "moon", "x": 300, "y": 120}] + \
             twinkles([(250, 240), (370, 64), (700, 70)]) + clock(580, 168, prefix="small", at=(8, 0)) + \
             [label("8:00", 44, INK, 580, 288)]
     if k == 27:
@@ -495,7 +498,7 @@ for k in list(range(1, PAGES + 1)) + [30]:
     symbols[f"Page{k}"] = {"children": page(k)}
 
 BUTTON_Y = 548
-main = [{"symbol": "day"}, {"symbol": "card"}]
+main = [{"symbol": "day"}, {"symbol": "card", "x": CARD[0] - 4, "y": CARD[1] - 4}]
 main += [{"symbol": f"Page{k}", "frames": k} for k in range(1, PAGES + 1)]
 main += [{"symbol": "ClockAnimation", "name": "mcCeas", "frames": 29, "x": CX, "y": CY},
          {"symbol": "Page30", "frames": 30}]
