@@ -81,20 +81,19 @@ def sym(name, svg):
 # -- the card, the page number and the page's text ------------------------------------------------------
 
 def card():
+    """The card drawn on the meadow itself: one raster for both, the size of the window."""
     x, y, w, h = CARD
-    # A flat soft shadow and a document no larger than the card: a blurred one the size of the stage
-    # costs librsvg several stage-sized layers at the window's resolution.
-    b = f'<rect x="{x + 2}" y="{y + 6}" width="{w}" height="{h}" rx="28" fill="{INK}" fill-opacity="0.2"/>'
-    b += f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="28" fill="{PALETTE["cream"]}" stroke="{INK}" stroke-width="4"/>'
-    b += (f'<rect x="{x + 10}" y="{y + 10}" width="{w - 20}" height="{h - 20}" rx="20" fill="none" '
-          f'stroke="{PALETTE["cream_dark"]}" stroke-width="3"/>')
-    # The text's band: a soft line between the picture and the words.
-    b += (f'<path d="M{x + 40} 338 H{x + w - 40}" stroke="{PALETTE["cream_dark"]}" stroke-width="4" '
-          f'stroke-linecap="round"/>')
-    return doc(w + 12, h + 14, b, x - 4, y - 4)
+    return [
+        # a flat soft shadow (a blurred one costs librsvg stage-sized layers at the window's resolution)
+        {"roundRect": [x + 2, y + 6, w, h, 28], "fill": INK, "alpha": 0.2},
+        {"roundRect": [x, y, w, h, 28], "fill": PALETTE["cream"], "line": [4, INK]},
+        {"roundRect": [x + 10, y + 10, w - 20, h - 20, 20], "fill": PALETTE["cream"], "line": [3, PALETTE["cream_dark"]]},
+        # the band between the picture and the words
+        {"roundRect": [x + 40, 336, w - 80, 4, 2], "fill": PALETTE["cream_dark"]},
+    ]
 
 
-symbols["card"] = {"svgText": card()}
+symbols["day"]["draw"] = card()
 
 
 def badge():
@@ -498,7 +497,7 @@ for k in list(range(1, PAGES + 1)) + [30]:
     symbols[f"Page{k}"] = {"children": page(k)}
 
 BUTTON_Y = 548
-main = [{"symbol": "day"}, {"symbol": "card", "x": CARD[0] - 4, "y": CARD[1] - 4}]
+main = [{"symbol": "day"}]
 main += [{"symbol": f"Page{k}", "frames": k} for k in range(1, PAGES + 1)]
 main += [{"symbol": "ClockAnimation", "name": "mcCeas", "frames": 29, "x": CX, "y": CY},
          {"symbol": "Page30", "frames": 30}]
