@@ -25,6 +25,12 @@ screens=(
   "about|--module mod_0_0_0::About::Initializer"
   "general-help|--module mod_0_0_0::GeneralHelp::Initializer"
   "information|--module mod_0_0_0::Verdino::Initializer"
+  "live-clock|--module mod_5_1_1::Initializer"
+  "boards|--module mod_0_0_0::BoardsModule::win::Initializer"
+  "wallpapers|--module mod_0_0_0::Wallpapers::Initializer"
+  "practice|--module mod_1_1_1::Initializer"
+  "practice-five|--module mod_1_1_2::Initializer"
+  "broken-dial|--module mod_2_1_1::Initializer"
   "slideshow|--module mod_4_1_1::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")

@@ -6,6 +6,7 @@
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
 #include "reusables/ZoboLegs/FloatingTools/CompanionClasses.hpp"
 #include "reusables/ZoboLegs/Modules/ContextMenu.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleInitializer.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
 #include "runtime/Runtime.hpp"
@@ -15,6 +16,9 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/desktop/DesktopWrapper.hpp"
+#include "runtime/services/web/NetworkPresence.hpp"
+#include "runtime/services/web/WebServices.hpp"
+#include "runtime/services/web/WebViewProcess.hpp"
 #include "specialized/GameClasses.hpp"
 
 #include <cstdio>
@@ -22,6 +26,28 @@
 #include <utility>
 
 namespace {
+
+// A headless run is offline, shows no web page and starts no browser; a window shows pages in the web
+// view program.
+void setUpWebServices(runtime::App& shell, runtime::DesktopWrapper& wrapper) {
+    auto& web = shell.runtime().web();
+    web.setMessageBoxHandler(
+        [&wrapper](const std::string& text) { wrapper.showMessageBox(text, "ZoboTap - Tikolo"); });
+    if (shell.options().headless) {
+        web.setBrowserFactory([] {
+            return std::make_unique<runtime::UnavailableBrowser>("a headless run shows no web pages");
+        });
+        web.setConnectionCheck([] { return false; });
+        web.setSystemBrowserEnabled(false);
+        return;
+    }
+    web.setBrowserFactory([&shell] {
+        return runtime::makeSystemBrowser(shell.runtime().scheduler(),
+                                          runtime::webViewProgramBesideExecutable(),
+                                          [&shell] { return shell.nativeApp().windowHandle(); });
+    });
+    web.setConnectionCheck(runtime::networkInterfaceUp);
+}
 
 int runGame(runtime::App& app) {
     using zobolegs::Defaults;
@@ -40,11 +66,17 @@ int runGame(runtime::App& app) {
     zobolegs::registerCompanions();
     const int exitCode = app.run([&](runtime::App& shell) {
         specialized::registerGameClasses();
+        setUpWebServices(shell, wrapper);
         Defaults::initialize();
         // --module names the settings class of the first screen (for checks and tests).
-        if (!shell.options().module.empty())
-            Defaults::FIRST_LOADED_MODULE_INITIALIZER_CLASS =
-                zobolegs::InitializerClass(shell.options().module);
+        if (!shell.options().module.empty()) {
+            const zobolegs::InitializerClass first(shell.options().module);
+            if (!first.isRegistered<zobolegs::ModuleInitializer>())
+                throw runtime::UsageError("--module " + shell.options().module +
+                                          ": no screen has that name (the settings class of a screen, "
+                                          "such as mod_2_2_1::Initializer)");
+            Defaults::FIRST_LOADED_MODULE_INITIALIZER_CLASS = first;
+        }
         zobolegs::ApplicationServices services{
             shell.nativeApp(), wrapper, [&shell] { shell.requestExit(0); }, {}, {}};
         zobolegs::StartUpHooks hooks;
@@ -57,7 +89,7 @@ int runGame(runtime::App& app) {
                 std::move(loaderCreated),
                 [&shell](const std::string& name) { shell.trace().moduleLoaded(name); },
                 [&shell, &wrapper](const std::string& file) {
-                    zobolegs::reportStartUpFailure("the loading screen's graphics " + file +
+                    zobolegs::reportStartUpFailure("the graphics " + file + ", which every screen needs," +
                                                        " cannot be loaded (the line above says why)",
                                                    wrapper,
                                                    [&shell](int status) { shell.requestExit(status); });

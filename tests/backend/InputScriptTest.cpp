@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace runtime {
 namespace {
 
@@ -55,10 +59,32 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
     }
 }
 
+TEST(InputScript, AFileWithAByteOrderMarkIsReadAndAHugeOneIsRefusedUnread) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tikolo-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto marked = folder / "marked.script";
+    std::ofstream(marked) << "\xEF\xBB\xBFwait 5\nquit\n";
+    const auto steps = loadInputScript(marked.string());
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].ms, 5);
+
+    const auto huge = folder / "huge.script";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, MAX_SCRIPT_BYTES + 1); // sparse: nothing is written
+    try {
+        loadInputScript(huge.string());
+        ADD_FAILURE() << "a huge script was accepted";
+    } catch (const UsageError& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(AppOptions, ParsesTheCommonOptionsAndKeepsTheRest) {
     const auto o = AppOptions::parse({"--headless", "--windowed", "--size", "1000x700", "--script", "s.txt",
                                       "--trace", "t.txt", "--screenshot", "p.png", "--module", "mod_1_1_1",
-                                      "--data", "/d", "scene.anim"});
+                                      "--data", "/d", "--local-time", "2026-03-29T01:59:30", "scene.anim"});
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.windowed);
     EXPECT_EQ(o.width, 1000);
@@ -69,6 +95,8 @@ TEST(AppOptions, ParsesTheCommonOptionsAndKeepsTheRest) {
     EXPECT_EQ(o.module, "mod_1_1_1");
     EXPECT_EQ(o.dataDir, "/d");
     EXPECT_EQ(o.rest, std::vector<std::string>{"scene.anim"});
+    EXPECT_EQ(o.localTime, (LocalDateTime{2026, 3, 29, 1, 59, 30, 0}));
+    EXPECT_THROW(AppOptions::parse({"--local-time", "2026-02-30T07:00:00"}), Error);
     EXPECT_THROW(AppOptions::parse({"--size", "big"}), Error);
     EXPECT_THROW(AppOptions::parse({"--size", "0x600"}), Error);
     EXPECT_THROW(AppOptions::parse({"--trace"}), Error);

@@ -88,6 +88,10 @@ Module::Module(std::shared_ptr<ModuleInitializer> settings, std::shared_ptr<Wind
         record->setShowVisualObjectAfterLoad(true);
     }
     auto window = Window::create(record);
+    if (!file.empty())
+        listen(*window, VisualObjectEvents::LOAD_ERROR, [this](runtime::Event&) {
+            dispatchEvent(ModuleEvent(ModuleEvent::MODULE_GRAPHICS_LOAD_ERROR));
+        });
     if (!_moduleWindow) _moduleWindow = std::move(window);
 }
 
@@ -541,8 +545,9 @@ void Module::addDraggableObject(const std::shared_ptr<DraggableObjectInitializer
     if (!settings->draggableObjectContainer) settings->draggableObjectContainer = _graphics;
     if (settings->duplicateDraggableObject()) {
         std::string className = settings->draggableObjectLibraryClassName();
+        // Without a class name the copies are of the dragged clip's own library class.
         if (className.empty())
-            if (const auto clip = settings->draggableObject()) className = clip->name();
+            if (const auto clip = settings->draggableObject()) className = clip->className();
         settings->draggableObjectClass = _moduleWindow->getLibraryClass(className);
     }
     auto drag = DraggableObject::create(*settings);
