@@ -221,8 +221,10 @@ TEST_F(ErrorsStopTheHandler, InAFrameScriptATimerAndAClickTheErrorIsLoggedAndThe
     rt.runFrames(4);
     EXPECT_EQ(rt.errors(),
               (std::vector<std::string>{"timer handler", "click handler", "Animation Error: frame 2"}));
-    EXPECT_EQ(debug, (std::vector<std::string>{"Error: timer handler", "Error: click handler",
-                                               "Error: Animation Error: frame 2"}));
+    EXPECT_EQ(debug,
+              (std::vector<std::string>{
+                  "Error: timer handler", R"(Error: click handler (in a "click" listener))",
+                  "Error: Animation Error: frame 2 (in the frame script of \"" + clip->describe() + "\")"}));
     EXPECT_EQ(rt.frameCount(), 4u) << "the frames after the failing one ran";
     EXPECT_EQ(clip->currentFrame(), 4);
 }
