@@ -76,12 +76,12 @@ public:
     template <class Owner, class Method>
     void addGameButtonEventListener(const std::string& type, Owner* owner, Method method,
                                     const std::string& buttonName) {
-        if (const auto button = firstGameButton(buttonName)) button->addEventListener(type, owner, method);
+        if (const auto button = firstGameButton(buttonName)) scope().listen(*button, type, owner, method);
     }
     template <class Owner, class Method>
     void removeGameButtonEventListener(const std::string& type, Owner* owner, Method method,
                                        const std::string& buttonName) {
-        if (const auto button = firstGameButton(buttonName)) button->removeEventListener(type, owner, method);
+        if (const auto button = firstGameButton(buttonName)) scope().unlisten(*button, type, owner, method);
     }
 
     // Verification targets as clips; target names in the settings take precedence.
