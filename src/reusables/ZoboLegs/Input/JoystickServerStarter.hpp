@@ -1,9 +1,9 @@
 #pragma once
 
 #include "reusables/ZoboLegs/Input/JoystickCalls.hpp"
+#include "runtime/core/OwnerScope.hpp"
 #include "runtime/services/LocalConnection.hpp"
 #include "runtime/services/desktop/DesktopWrapper.hpp"
-#include "runtime/core/OwnerScope.hpp"
 
 #include <functional>
 #include <memory>
