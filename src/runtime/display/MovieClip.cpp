@@ -369,4 +369,9 @@ void MovieClip::runActions(int frame) {
     }
 }
 
+MovieClipPtr childClip(const DisplayObjectContainer& parent, const std::string& name) {
+    DisplayObject* child = parent.getChildByName(name);
+    return child ? std::dynamic_pointer_cast<MovieClip>(child->shared()) : nullptr;
+}
+
 } // namespace runtime

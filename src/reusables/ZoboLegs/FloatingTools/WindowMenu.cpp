@@ -44,12 +44,6 @@ const SlotButton* lookUp(const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<runtime::MovieClip> childClip(const runtime::DisplayObjectContainer& parent,
-                                              const std::string& name) {
-    auto* child = parent.getChildByName(name);
-    return child ? std::dynamic_pointer_cast<runtime::MovieClip>(child->shared()) : nullptr;
-}
-
 } // namespace
 
 std::shared_ptr<FloatingToolInitializer>

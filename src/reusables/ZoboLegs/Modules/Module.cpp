@@ -27,12 +27,6 @@ namespace zobolegs {
 
 namespace {
 
-std::shared_ptr<runtime::MovieClip> childClip(const runtime::DisplayObjectContainer& parent,
-                                              const std::string& name) {
-    auto* child = parent.getChildByName(name);
-    return child ? std::dynamic_pointer_cast<runtime::MovieClip>(child->shared()) : nullptr;
-}
-
 const std::vector<std::string>& menuClickTypes() {
     using E = WindowMenuEvent;
     static const std::vector<std::string> types = {
