@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <tuple>
 
 namespace zobolegs {
 namespace {
@@ -59,12 +60,19 @@ TEST(GeometryTest, NormalisationConversionAndShortestTurn) {
         EXPECT_NEAR(Geometry::getAnglesShortestTravel(from, to), turn, eps) << from << " → " << to;
 }
 
-TEST(GeometryTest, TheHourHandFollowsTheMinuteHandAcrossTwelve) {
-    // The minute hand moves from 354° (display) to 6°: a twelfth of that 12° clockwise step is +1°.
-    const double before = Geometry::normalizeAngle(Geometry::degreesToRadian(354));
-    const double after = Geometry::normalizeAngle(Geometry::degreesToRadian(6));
-    const double hourStep = -Geometry::getAnglesShortestTravel(before, after) * 30 / (2 * pi);
-    EXPECT_NEAR(hourStep, 1, 1e-9);
+TEST(GeometryTest, TheHourHandTurnsATwelfthOfTheMinuteHandsShorterWay) {
+    const std::tuple<double, double, double> cases[] = {
+        {354, 6, 1},                 // across twelve, clockwise: 12° of the minute hand
+        {6, 354, -1},                // the same step back
+        {0, 90, 7.5},                // a quarter of an hour
+        {90, 0, -7.5}, {330, 30, 5}, // ten to to ten past
+        {0, 180, 15},                // half a turn from twelve goes forward
+        {180, 0, -15},               // and back from six
+        {-90, 90, 15},               // a rotation given below zero
+        {45, 45, 0},
+    };
+    for (const auto& [from, to, hourTurn] : cases)
+        EXPECT_NEAR(Geometry::hourHandTurn(from, to), hourTurn, 1e-9) << from << "° → " << to << "°";
 }
 
 TEST(GeometryTest, RotationAboutAPivotTurnsClockwiseByWholeDegrees) {
