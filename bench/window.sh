@@ -20,6 +20,11 @@ screens=(
   "title|--module title::Initializer"
   "menu|--module mod_0_0_0::Initializer"
   "alarm-1|--module mod_2_2_1::Initializer"
+  "song|--module mod_0_0_0::ZoboSong::Initializer"
+  "exit|--module mod_0_0_0::ExitModule::Initializer"
+  "about|--module mod_0_0_0::About::Initializer"
+  "general-help|--module mod_0_0_0::GeneralHelp::Initializer"
+  "information|--module mod_0_0_0::Verdino::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")
 sizes=("1024x768|1280x800x24|--windowed --size 1024x768" "1920x1080|1920x1080x24|")

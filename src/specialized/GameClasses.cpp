@@ -1,7 +1,14 @@
 #include "specialized/GameClasses.hpp"
 
 #include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
+#include "specialized/mod_0_0_0/About/Initializer.hpp"
+#include "specialized/mod_0_0_0/ExitModule/ExitScreen.hpp"
+#include "specialized/mod_0_0_0/ExitModule/android/Initializer.hpp"
+#include "specialized/mod_0_0_0/ExitModule/win_mac/Initializer.hpp"
+#include "specialized/mod_0_0_0/GeneralHelp/Initializer.hpp"
 #include "specialized/mod_0_0_0/Initializer.hpp"
+#include "specialized/mod_0_0_0/Verdino/Initializer.hpp"
+#include "specialized/mod_0_0_0/ZoboSong/Initializer.hpp"
 #include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/intro/Initializer.hpp"
 #include "specialized/mod_2_2_2/Initializer.hpp"
@@ -23,6 +30,13 @@ template <class Settings, class Code> void registerPair() {
 void registerGameClasses() {
     registerPair<title::Initializer, title::ModuleCode>();
     registerPair<mod_0_0_0::Initializer, mod_0_0_0::ModuleCode>();
+    registerPair<mod_0_0_0::ZoboSong::Initializer, mod_0_0_0::ZoboSong::ModuleCode>();
+    registerPair<mod_0_0_0::ExitModule::Initializer, mod_0_0_0::ExitModule::ModuleCode>();
+    registerPair<mod_0_0_0::ExitModule::android::Initializer, mod_0_0_0::ExitModule::android::ModuleCode>();
+    registerPair<mod_0_0_0::ExitModule::win_mac::Initializer, mod_0_0_0::ExitModule::win_mac::ModuleCode>();
+    registerPair<mod_0_0_0::About::Initializer, mod_0_0_0::About::ModuleCode>();
+    registerPair<mod_0_0_0::GeneralHelp::Initializer, mod_0_0_0::GeneralHelp::ModuleCode>();
+    registerPair<mod_0_0_0::Verdino::Initializer, mod_0_0_0::Verdino::ModuleCode>();
     registerPair<mod_2_2_1::intro::Initializer, mod_2_2_1::intro::ModuleCode>();
     registerPair<mod_2_2_2::intro::Initializer, mod_2_2_2::intro::ModuleCode>();
     registerPair<mod_2_2_3::intro::Initializer, mod_2_2_3::intro::ModuleCode>();

@@ -10,7 +10,7 @@ from dataclasses import dataclass, field
 from .errors import AssetError
 
 SAMPLE_RATE = 44100
-INSTRUMENTS = ("sine", "triangle", "square", "pluck", "bell", "organ", "soft")
+INSTRUMENTS = ("sine", "triangle", "square", "pluck", "bell", "organ", "soft", "voice")
 _SETTINGS = {"instrument", "attack", "release", "volume", "octave", "transpose"}
 _GLOBALS = {"tempo", "loop", "seamless", "swing", "gain"} | _SETTINGS
 _NOTE = re.compile(r"^([A-Ga-g])([#b]?)(-?\d)$")
@@ -196,6 +196,42 @@ _INSTRUMENTS = {
 }
 
 
+# The sung "a" of a voice: the resonances of the mouth (frequency, width, weight), which stay where they
+# are whatever the note, so each pitch gets a wave table of its own.
+_VOWEL_A = [(730, 90, 1.0), (1090, 110, 0.55), (2440, 170, 0.22)]
+_VOICE_TABLES = {}
+
+
+def _voice_table(freq, rate):
+    key = round(freq, 2)
+    if key not in _VOICE_TABLES:
+        partials = []
+        h = 1
+        while h * freq < min(5000, rate * 0.45):
+            f = h * freq
+            gain = 0.06 + sum(w / (1 + ((f - c) / bw) ** 2) for c, bw, w in _VOWEL_A)
+            partials.append((h, gain / h ** 0.3))
+            h += 1
+        _VOICE_TABLES[key] = _table(partials)
+    return _VOICE_TABLES[key]
+
+
+def _voice(freq, n, rate):
+    """A sung vowel: its own resonances over the note's harmonics, with a vibrato that sets in after the
+    first tenth of a second, as a singer's does."""
+    table = _voice_table(freq, rate)
+    out = [0.0] * n
+    phase = 0.0
+    onset = int(0.12 * rate)
+    grow = int(0.25 * rate)
+    for i in range(n):
+        depth = 0.0 if i < onset else 0.011 * min(1.0, (i - onset) / grow)
+        f = freq * (1 + depth * math.sin(2 * math.pi * 5.4 * i / rate))
+        phase += f * TABLE_SIZE / rate
+        out[i] = table[int(phase) & _MASK]
+    return out
+
+
 def _render_note(out, offset, freq, seconds, track, rate):
     """Adds one pitch to `out` (a list of floats) starting at sample `offset`."""
     gate = max(1, int(seconds * rate))
@@ -207,7 +243,9 @@ def _render_note(out, offset, freq, seconds, track, rate):
     # Attack ramp, hold, then a quadratic fall over the release: no clicks at either end.
     shape = [min(1.0, i / attack) if i < gate else (1.0 - (i - gate) / release) ** 2 for i in range(n)]
     mix = [0.0] * n
-    for ratio, table, level, decay in _INSTRUMENTS[track.instrument]:
+    if track.instrument == "voice":
+        mix = [track.volume * v for v in _voice(freq, n, rate)]
+    for ratio, table, level, decay in _INSTRUMENTS.get(track.instrument, []):
         f = freq * ratio
         if f >= rate * 0.45:
             continue

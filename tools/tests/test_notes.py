@@ -54,6 +54,27 @@ class NotesTest(unittest.TestCase):
         self.assertLess(abs(first[0]), 1e-6)
         self.assertLess(abs(first[-1]), 0.01)
 
+    def test_a_voice_sings_the_note_with_a_vibrato_that_sets_in_late(self):
+        rate = 8000
+        tune = notes.parse("tempo 60\ntrack a instrument voice attack 0.02\n A3/4\n", "t")
+        samples = notes.render(tune, rate=rate)
+
+        def pitch(start, length):
+            # The fundamental: the lag (one period, 110 to 440 Hz) at which the wave best repeats itself.
+            window = samples[start:start + length]
+
+            def likeness(lag):
+                return sum(a * b for a, b in zip(window, window[lag:]))
+            lag = max(range(18, 73), key=likeness)
+            # Between whole samples: the top of the parabola through the best lag and its neighbours.
+            a, b, c = likeness(lag - 1), likeness(lag), likeness(lag + 1)
+            return rate / (lag + 0.5 * (a - c) / (a - 2 * b + c))
+
+        self.assertAlmostEqual(pitch(200, 700), 220, delta=3)  # before the vibrato: steady on A3
+        wobble = [pitch(2000 + k * 150, 150) for k in range(20)]
+        self.assertGreater(max(wobble) - min(wobble), 2)  # the vibrato moves it later on
+        self.assertAlmostEqual(sum(wobble) / len(wobble), 220, delta=3)
+
     def test_seamless_loop_folds_the_tail_onto_the_start(self):
         tune = notes.parse("tempo 120\nseamless on\ntrack a release 0.5\n A4/4 A4/4\n", "t")
         samples = notes.render(tune, rate=8000)

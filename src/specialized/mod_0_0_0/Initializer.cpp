@@ -175,7 +175,8 @@ void ModuleCode::openZoboSong() {
 }
 
 void ModuleCode::loadExitModule() {
-    loadModule(zobolegs::DefaultInitializerModules::EXIT());
+    // The menu's own exit screen, not the target's variant that EXIT names.
+    loadModule(zobolegs::InitializerClass(EXIT_SCREEN));
 }
 
 void ModuleCode::openFacebookWindow() {

@@ -27,6 +27,7 @@ public:
     static inline const std::string CLASS_NAME = "mod_0_0_0::ModuleCode";
     static inline const std::string TICKING_SOUND = "d2_zc.mp3";
     static inline const std::string CLOCK_CHANNEL = "ceasAudioChannel";
+    static inline const std::string EXIT_SCREEN = "mod_0_0_0::ExitModule::Initializer";
 
     ModuleCode(std::shared_ptr<zobolegs::ModuleInitializer> settings,
                std::shared_ptr<zobolegs::WindowMenu> menu);

@@ -1,0 +1,46 @@
+"""Cards and captions of the side screens: a cream card with a 4 pt ink outline, 28 pt corners and a
+coloured header carrying a title and a white pictogram, as the help window draws it."""
+
+from tikolo_style import FONT, PALETTE, doc, fmt, shade
+
+
+def card(width, height, colour, title, icon=None, header=72):
+    """A whole SVG document of the card; its origin is the card's top-left corner."""
+    ink = PALETTE["ink"]
+    pad = 20
+    defs = (f'<filter id="cs" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="6"/></filter>'
+            f'<clipPath id="cc"><rect width="{fmt(width)}" height="{fmt(height)}" rx="28"/></clipPath>')
+    body = (f'<rect y="10" width="{fmt(width)}" height="{fmt(height)}" rx="28" fill="{ink}" opacity="0.3" filter="url(#cs)"/>'
+            f'<rect width="{fmt(width)}" height="{fmt(height)}" rx="28" fill="{PALETTE["cream"]}"/>'
+            f'<g clip-path="url(#cc)"><rect width="{fmt(width)}" height="{fmt(header)}" fill="{colour}"/>'
+            f'<rect y="{fmt(header - 6)}" width="{fmt(width)}" height="6" fill="{shade(colour, 0.8)}"/>'
+            f'<circle cx="{fmt(width - 60)}" cy="26" r="60" fill="#FFFFFF" opacity="0.08"/></g>'
+            f'<rect width="{fmt(width)}" height="{fmt(height)}" rx="28" fill="none" stroke="{ink}" stroke-width="4"/>')
+    x = 36
+    if icon:
+        body += f'<g transform="translate(46 {fmt(header / 2)}) scale(0.62)"><circle r="38" fill="#FFFFFF" opacity="0.25"/>{icon(colour)}</g>'
+        x = 86
+    body += (f'<text x="{x}" y="{fmt(header / 2 + 11)}" font-family="{FONT}" font-size="32" font-weight="bold" '
+             f'fill="#FFFFFF">{title}</text>')
+    return doc(width + 2 * pad, height + 2 * pad, body, -pad, -pad, defs)
+
+
+def caption(content, size=26, width=200, colour=None, stroke=True):
+    """A centred caption as a shape symbol entry (origin at its centre)."""
+    fill = colour or PALETTE["ink"]
+    extra = 'stroke="#FFFFFF" stroke-width="8" stroke-linejoin="round" paint-order="stroke"' if stroke else ""
+    h = size * 1.6
+    text = (f'<text x="0" y="{fmt(size * 0.35)}" font-family="{FONT}" font-size="{fmt(size)}" font-weight="bold" '
+            f'text-anchor="middle" fill="{fill}" {extra}>{content}</text>')
+    return {"svgText": doc(width, h, text, -width / 2, -h / 2), "pivot": "center"}
+
+
+def lines(content_lines, size=24, width=460, leading=1.4, colour=None, anchor="start"):
+    """Several lines of reading text as a shape symbol entry; origin at the first line's top-left."""
+    fill = colour or PALETTE["ink"]
+    x = 0 if anchor == "start" else width / 2
+    spans = "".join(f'<tspan x="{fmt(x)}" dy="{fmt(size * (1 if i == 0 else leading))}">{t}</tspan>'
+                    for i, t in enumerate(content_lines))
+    h = size * (1 + leading * len(content_lines))
+    text = (f'<text font-family="{FONT}" font-size="{fmt(size)}" fill="{fill}" text-anchor="{anchor}">{spans}</text>')
+    return {"svgText": doc(width, h, text)}
