@@ -15,6 +15,9 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/desktop/DesktopWrapper.hpp"
+#include "runtime/services/web/NetworkPresence.hpp"
+#include "runtime/services/web/WebServices.hpp"
+#include "runtime/services/web/WebViewProcess.hpp"
 #include "specialized/GameClasses.hpp"
 
 #include <cstdio>
@@ -22,6 +25,28 @@
 #include <utility>
 
 namespace {
+
+// A headless run is offline, shows no web page and starts no browser; a window shows pages in the web
+// view program.
+void setUpWebServices(runtime::App& shell, runtime::DesktopWrapper& wrapper) {
+    auto& web = shell.runtime().web();
+    web.setMessageBoxHandler(
+        [&wrapper](const std::string& text) { wrapper.showMessageBox(text, "ZoboTap - Tikolo"); });
+    if (shell.options().headless) {
+        web.setBrowserFactory([] {
+            return std::make_unique<runtime::UnavailableBrowser>("a headless run shows no web pages");
+        });
+        web.setConnectionCheck([] { return false; });
+        web.setSystemBrowserEnabled(false);
+        return;
+    }
+    web.setBrowserFactory([&shell] {
+        return runtime::makeSystemBrowser(shell.runtime().scheduler(),
+                                          runtime::webViewProgramBesideExecutable(),
+                                          [&shell] { return shell.nativeApp().windowHandle(); });
+    });
+    web.setConnectionCheck(runtime::networkInterfaceUp);
+}
 
 int runGame(runtime::App& app) {
     using zobolegs::Defaults;
@@ -40,6 +65,7 @@ int runGame(runtime::App& app) {
     zobolegs::registerCompanions();
     const int exitCode = app.run([&](runtime::App& shell) {
         specialized::registerGameClasses();
+        setUpWebServices(shell, wrapper);
         Defaults::initialize();
         // --module names the settings class of the first screen (for checks and tests).
         if (!shell.options().module.empty())

@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True
 TOOLS = Path(__file__).resolve().parent
 sys.path.insert(0, str(TOOLS))
 
-from assetlib import audio, manifest  # noqa: E402
+from assetlib import audio, manifest, pictures  # noqa: E402
 from assetlib.errors import AssetError  # noqa: E402
 from assetlib.sources import GENERATOR_SUFFIX, SourceReader  # noqa: E402
 
@@ -27,6 +27,7 @@ from assetlib.sources import GENERATOR_SUFFIX, SourceReader  # noqa: E402
 SOURCE_FOLDERS = {"graphics", "narration", "sounds", "music", "requirements"}
 MANIFEST_SUFFIX = ".manifest.json"
 MANIFEST_GEN_SUFFIX = ".manifest" + GENERATOR_SUFFIX
+PICTURE_GEN_SUFFIX = ".jpg" + GENERATOR_SUFFIX
 
 
 def _version(*modules):
@@ -42,6 +43,7 @@ VERSIONS = {
     "narration": _version("assetlib/audio.py"),
     "effect": _version("assetlib/audio.py", "assetlib/notes.py"),
     "copy": "1",
+    "picture": _version("assetlib/pictures.py", "assetlib/sources.py"),
 }
 
 
@@ -159,8 +161,13 @@ class Builder:
         for folder in sorted(p for p in self.src.iterdir() if p.is_dir() and p.name not in SOURCE_FOLDERS):
             for path in sorted(folder.rglob("*")):
                 rel = path.relative_to(self.src)
-                if path.is_file() and not any(part.startswith(".") for part in rel.parts) \
-                        and path.suffix != ".md":
+                if not path.is_file() or any(part.startswith(".") for part in rel.parts) or path.suffix == ".md":
+                    continue
+                if path.name.endswith(PICTURE_GEN_SUFFIX):
+                    # A picture drawn by a script: its SVG is rendered to a JPEG of the size it names.
+                    output = rel.as_posix()[: -len(".gen.py")]
+                    jobs.append(Job("picture", output, path, inputs=[path]))
+                else:
                     jobs.append(Job("copy", rel.as_posix(), path, inputs=[path]))
         return jobs
 
@@ -200,6 +207,10 @@ class Builder:
                                 self._rel(job.source), self.src / "music")
         elif job.kind == "copy":
             shutil.copyfile(job.source, target)
+        elif job.kind == "picture":
+            reader = SourceReader(self.src / "graphics")
+            pictures.render_jpeg(reader.run_generator(job.source), target, self._rel(job.source))
+            inputs = sorted({str(p) for p in reader.deps} | {str(p) for p in inputs})
         stamp = {"hash": _inputs_hash(job, inputs), "inputs": [str(p) for p in inputs]}
         if job.kind == "narration":
             stamp["sidecars"] = [audio.envelope_path(job.output).as_posix()]

@@ -4,11 +4,11 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
   libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev librsvg2-dev libgdk-pixbuf-2.0-dev librsvg2-bin
-  libpugixml-dev nlohmann-json3-dev libmpg123-dev libcurl4-openssl-dev
+  libpugixml-dev nlohmann-json3-dev libmpg123-dev libcurl4-openssl-dev libwebkit2gtk-4.1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-sil-andika fonts-dejavu-core
   espeak-ng lame sox libsox-fmt-mp3
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick poppler-utils
   clang libclang-rt-14-dev
 )
 missing=()

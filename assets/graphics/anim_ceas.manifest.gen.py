@@ -4,7 +4,7 @@ the stage jumps and shakes, its bells ring and notes fly out. It loops until the
 import json
 
 import tikolo_clock as C
-from tikolo_style import PALETTE
+from tikolo_style import PALETTE, doc
 
 R = 62
 symbols = {
@@ -17,6 +17,13 @@ symbols = {
     "ringLines": {"svg": "/common/art/props/ring_lines.svg", "pivot": "center"},
     "note": {"svg": "anim_ceas/note.svg", "pivot": "center"},
 }
+# A sunny glow behind the ringing clock lifts it off whatever screen lies below.
+HALO = 190
+symbols["halo"] = {"svgText": doc(2 * HALO, 2 * HALO, (
+    f'<radialGradient id="g"><stop offset="0" stop-color="{PALETTE["sun_glow"]}" stop-opacity="0.95"/>'
+    f'<stop offset="0.55" stop-color="{PALETTE["cream"]}" stop-opacity="0.8"/>'
+    f'<stop offset="1" stop-color="{PALETTE["cream"]}" stop-opacity="0"/></radialGradient>'
+    f'<circle r="{HALO}" fill="url(#g)"/>'), -HALO, -HALO), "pivot": "center"}
 SHAKE = 8
 symbols["RingingClock"] = {
     "frames": SHAKE,
@@ -43,7 +50,10 @@ for i, (x0, x1, start) in enumerate(((330, 270, 1), (470, 540, 9), (350, 300, 17
         {"frame": min(end, LOOP), "x": x1, "y": 50, "alpha": 0, "scale": 1.1}]})
 symbols["main"] = {
     "frames": LOOP,
-    "children": notes + [{"symbol": "RingingClock", "name": "ceas", "keys": [
+    "children": [{"symbol": "halo", "x": 400, "y": 150, "keys": [
+        {"frame": 1, "scale": 1, "tween": True, "ease": "quadInOut"}, {"frame": LOOP // 2, "scale": 1.08, "tween": True,
+                                                                       "ease": "quadInOut"}, {"frame": LOOP, "scale": 1}]}]
+    + notes + [{"symbol": "RingingClock", "name": "ceas", "keys": [
         {"frame": f, "x": 400 + (3 if f % 2 else -3), "y": 150 - (10 if (f // 3) % 2 else 0), "scale": 1.3} for f in range(1, LOOP + 1)]}],
 }
 print(json.dumps({"width": 800, "height": 600, "root": "main", "symbols": symbols}, indent=1, sort_keys=True))

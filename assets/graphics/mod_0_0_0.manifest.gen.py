@@ -17,7 +17,7 @@ from tikolo_buttons import button_symbols
 from tikolo_icons import note, star
 from tikolo_style import PALETTE, doc
 
-symbols = Z.part_symbols()
+symbols = {}
 
 # -- scenery -------------------------------------------------------------------------------------------
 symbols["day"] = {"svg": "/common/art/scene/day.svg"}
@@ -112,89 +112,8 @@ for name, icon, colour, (x, y) in ACTIVITIES:
     button_kids.append({"symbol": library_name, "name": name, "x": x, "y": y})
 symbols.update(button_symbols("Button_song", note, PALETTE["indigo"], radius=36))
 
-# -- Zobo ----------------------------------------------------------------------------------------------
-talk, _ = Z.talking_and_waiting("ZoboMenu")
-symbols.update(talk)
-for p in ("knock", "sparkle", "heart", "thought", "question", "ring_lines"):
-    symbols[p] = {"svg": f"/common/art/props/{p}.svg", "pivot": "center"}
-symbols["zobo_hand"] = {"svg": "/common/art/zobo/hand.svg", "pivot": "center"}
-
-
-def bobbing(name, children, frames=50, lift=4):
-    symbols[name + "Body"] = {"children": children}
-    symbols[name] = {"frames": frames, "children": [{"symbol": "zobo_shadow"}, {"symbol": name + "Body", "keys": [
-        {"frame": 1, "y": 0, "tween": True, "ease": "quadInOut"},
-        {"frame": frames // 2, "y": -lift, "tween": True, "ease": "quadInOut"},
-        {"frame": frames, "y": 0}]}]}
-    return name
-
-
-bobbing("ZoboMenuRight", Z.body_parts(shadow=False, arm_l=150, arm_r=-150) + Z.face("happy", "open")
-        + [{"symbol": "sparkle", "x": -90, "y": -70}, {"symbol": "sparkle", "x": 92, "y": -40, "scale": 0.8}], 24, 16)
-bobbing("ZoboMenuWrong", Z.body_parts(shadow=False, arm_l=15, arm_r=-150) + Z.face("open", "wobble", "worried")
-        + [{"symbol": "question", "x": 86, "y": -96}], 40, 2)
-bobbing("ZoboMenuTimeUp", Z.body_parts(shadow=False, arm_l=70, arm_r=-70) + Z.face("wide", "o", "raised")
-        + [{"symbol": "ring_lines", "x": -96, "y": -82, "scaleX": -1}, {"symbol": "ring_lines", "x": 96, "y": -82}], 10, 2)
-bobbing("ZoboMenuJoy", Z.body_parts(shadow=False, arm_l=140, arm_r=-140) + Z.face("happy", "open")
-        + [{"symbol": "heart", "x": -96, "y": -60}, {"symbol": "heart", "x": 98, "y": -80, "scale": 0.8}], 30, 10)
-bobbing("ZoboMenuThinking", Z.body_parts(shadow=False) + Z.face("up", "flat", "think")
-        + [{"symbol": "zobo_hand", "x": 26, "y": 44}, {"symbol": "thought", "x": 96, "y": -104}], 50, 2)
-symbols["ZoboMenuResting"] = {"children": Z.pose("open", "smile")}
-
-# The knocking clip: Zobo leans towards the child and knocks on the glass twice (frames 6 and 35);
-# at its last frame it sends the mascot clip back to waiting.
-KN = 48
-symbols["ZoboMenuKnockBody"] = {"frames": KN, "children": Z.body_parts(
-    shadow=False,
-    # while the mitten knocks in front of him, this arm is the mitten
-    arm_keys_r=[(1, {"rotation": -20}), (3, {"visible": False}), (45, {"visible": True})])
-    + [{"symbol": "zobo_eyes_open", "frames": "1-20"}, {"symbol": "zobo_eyes_closed", "frames": "21-23"},
-       {"symbol": "zobo_eyes_open", "frames": "24-48"}, {"symbol": "zobo_brows_raised", "frames": "4-40"},
-       {"symbol": "zobo_mouth_o", "frames": "1-40"}, {"symbol": "zobo_mouth_smile", "frames": "41-48"}]}
-symbols["ZoboMenuKnocking"] = {
-    "frames": KN,
-    "children": [
-        {"symbol": "zobo_shadow"},
-        {"symbol": "ZoboMenuKnockBody", "keys": [
-            {"frame": 1, "scale": 1, "y": 0, "tween": True, "ease": "quadOut"},
-            {"frame": 5, "scale": 1.12, "y": 8},
-            {"frame": 40, "scale": 1.12, "y": 8, "tween": True, "ease": "quadInOut"},
-            {"frame": 48, "scale": 1, "y": 0}]},
-        {"symbol": "zobo_hand", "frames": "3-44", "keys": [
-            {"frame": 3, "x": 62, "y": 20, "scale": 1, "tween": True, "ease": "quadOut"},
-            {"frame": 5, "x": 44, "y": -10, "scale": 1.8, "tween": True, "ease": "quadIn"},
-            {"frame": 6, "x": 40, "y": -16, "scale": 2.1, "tween": True, "ease": "quadOut"},
-            {"frame": 14, "x": 52, "y": -4, "scale": 1.7, "tween": True, "ease": "quadInOut"},
-            {"frame": 33, "x": 46, "y": -10, "scale": 1.8, "tween": True, "ease": "quadIn"},
-            {"frame": 35, "x": 40, "y": -16, "scale": 2.1, "tween": True, "ease": "quadOut"},
-            {"frame": 44, "x": 62, "y": 20, "scale": 1}]},
-        {"symbol": "knock", "frames": "6-11", "x": 46, "y": -40, "keys": [
-            {"frame": 6, "scale": 0.7, "alpha": 1, "tween": True}, {"frame": 11, "scale": 1.5, "alpha": 0}]},
-        {"symbol": "knock", "frames": "35-40", "x": 46, "y": -40, "keys": [
-            {"frame": 35, "scale": 0.7, "alpha": 1, "tween": True}, {"frame": 40, "scale": 1.5, "alpha": 0}]},
-    ],
-    "scripts": {
-        "6": {"dispatch": "TIME_TO_KNOCK", "bubbles": True},
-        "35": {"dispatch": "TIME_TO_KNOCK", "bubbles": True},
-        str(KN): ["stop", {"gotoAndStop": 2, "target": "parent"}],
-    },
-}
-STATES = ["ZoboMenu_talk", "ZoboMenu_wait", "ZoboMenuRight", "ZoboMenuWrong", "ZoboMenuTimeUp",
-          "ZoboMenuResting", "ZoboMenuResting", "ZoboMenuKnocking", "ZoboMenuJoy", "ZoboMenuJoy",
-          "ZoboMenuResting", "ZoboMenuThinking", "ZoboMenuResting"]
-zobo_kids = []
-for f, sym in enumerate(STATES, 1):
-    p = {"symbol": sym, "frames": f}
-    if sym == "ZoboMenuKnocking":
-        p["name"] = "zoboKnock"
-    zobo_kids.append(p)
-symbols["ZoboMenuStates"] = {
-    "frames": len(STATES),
-    "labels": {"speaking": 1, "waiting": 2, "right": 3, "wrong": 4, "timeExpired": 5, "bored": 8,
-               "joyful": 9, "thinking": 12},
-    "children": zobo_kids,
-    "scripts": {str(f): "stop" for f in range(1, len(STATES) + 1)},
-}
+# -- Zobo: on frame 8 he knocks on the glass (frames 6 and 35) ---------------------------------------
+symbols.update(Z.screen_states("ZoboMenu"))
 
 # -- the screen ----------------------------------------------------------------------------------------
 symbols["main"] = {

@@ -7,6 +7,7 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/input/InputRouter.hpp"
 #include "runtime/services/NativeApp.hpp"
+#include "runtime/services/web/WebServices.hpp"
 
 #include <utility>
 
@@ -38,7 +39,8 @@ Runtime::Runtime(TimeKind time, std::uint64_t seed)
       virtualClock_(time == TimeKind::Virtual ? static_cast<VirtualClock*>(clock_.get()) : nullptr),
       scheduler_(*clock_), tweens_(*clock_), random_(std::make_unique<SeededRandom>(seed)),
       errorPolicy_(time == TimeKind::Virtual ? ErrorPolicy::Rethrow : ErrorPolicy::Report),
-      native_(std::make_unique<NativeApp>()), animCache_(std::make_shared<AnimCache>()),
+      native_(std::make_unique<NativeApp>()), web_(std::make_unique<WebServices>(scheduler_)),
+      animCache_(std::make_shared<AnimCache>()),
       sound_(std::make_unique<HeadlessSoundSystem>(scheduler_, "")), stage_(Stage::create()),
       input_(std::make_unique<InputRouter>(*stage_)) {
     previous_ = currentRuntime();

@@ -24,6 +24,7 @@ class InputRouter;
 class NativeApp;
 class SoundSystem;
 class Stage;
+class WebServices;
 
 // Everything the platform gives one run of the program: the clock and what it drives, randomness,
 // the end-of-turn release of objects. One instance is current at a time (the program's, or a test's);
@@ -90,6 +91,8 @@ public:
     void setSound(std::unique_ptr<SoundSystem> sound);
 
     NativeApp& native() { return *native_; }
+    // The web view, GET requests and the connection check of the web screens.
+    WebServices& web() { return *web_; }
     // Parsed .anim files shared by every loader of the run.
     const std::shared_ptr<AnimCache>& animCache() const { return animCache_; }
 
@@ -133,6 +136,7 @@ private:
     Runtime* previous_ = nullptr;
     DataFolder dataFolder_;
     std::unique_ptr<NativeApp> native_;
+    std::unique_ptr<WebServices> web_;
     std::shared_ptr<AnimCache> animCache_;
     std::unique_ptr<SoundSystem> sound_;
     // Declared last so the tree goes before the clock and tweens it may still refer to.

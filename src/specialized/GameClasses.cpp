@@ -1,13 +1,19 @@
 #include "specialized/GameClasses.hpp"
 
 #include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
+#include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebpageModuleTemplate/Initializer.hpp"
 #include "specialized/mod_0_0_0/About/Initializer.hpp"
+#include "specialized/mod_0_0_0/About/WebPageModules/Initializers.hpp"
+#include "specialized/mod_0_0_0/BoardsModule/mac/Initializer.hpp"
+#include "specialized/mod_0_0_0/BoardsModule/win/Initializer.hpp"
 #include "specialized/mod_0_0_0/ExitModule/ExitScreen.hpp"
 #include "specialized/mod_0_0_0/ExitModule/android/Initializer.hpp"
 #include "specialized/mod_0_0_0/ExitModule/win_mac/Initializer.hpp"
+#include "specialized/mod_0_0_0/Facebook/Initializer.hpp"
 #include "specialized/mod_0_0_0/GeneralHelp/Initializer.hpp"
 #include "specialized/mod_0_0_0/Initializer.hpp"
 #include "specialized/mod_0_0_0/Verdino/Initializer.hpp"
+#include "specialized/mod_0_0_0/Wallpapers/Initializer.hpp"
 #include "specialized/mod_0_0_0/ZoboSong/Initializer.hpp"
 #include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/intro/Initializer.hpp"
@@ -15,6 +21,8 @@
 #include "specialized/mod_2_2_2/intro/Initializer.hpp"
 #include "specialized/mod_2_2_3/Initializer.hpp"
 #include "specialized/mod_2_2_3/intro/Initializer.hpp"
+#include "specialized/mod_5_1_1/Initializer.hpp"
+#include "specialized/mod_5_1_1/ModuleCode.hpp"
 #include "specialized/title/Initializer.hpp"
 
 namespace specialized {
@@ -43,6 +51,19 @@ void registerGameClasses() {
     registerPair<mod_2_2_1::Initializer, mod_2_2_1::ModuleCode>();
     registerPair<mod_2_2_2::Initializer, mod_2_2_2::ModuleCode>();
     registerPair<mod_2_2_3::Initializer, mod_2_2_3::ModuleCode>();
+    registerPair<mod_5_1_1::Initializer, mod_5_1_1::ModuleCode>();
+    // The desktop builds' web pages.
+    registerPair<zobolegs::WebpageModuleTemplate::Initializer, zobolegs::WebpageModuleTemplate::ModuleCode>();
+    registerPair<mod_0_0_0::About::WebPageModules::KorvaloInitializer,
+                 mod_0_0_0::About::WebPageModules::ModuleCode>();
+    zobolegs::registerModule<mod_0_0_0::About::WebPageModules::KidoraInitializer,
+                             mod_0_0_0::About::WebPageModules::ModuleCode>(
+        mod_0_0_0::About::WebPageModules::KidoraInitializer::CLASS_NAME,
+        mod_0_0_0::About::WebPageModules::ModuleCode::CLASS_NAME);
+    registerPair<mod_0_0_0::Facebook::Initializer, mod_0_0_0::Facebook::ModuleCode>();
+    registerPair<mod_0_0_0::BoardsModule::win::Initializer, mod_0_0_0::BoardsModule::win::ModuleCode>();
+    registerPair<mod_0_0_0::BoardsModule::mac::Initializer, mod_0_0_0::BoardsModule::mac::ModuleCode>();
+    registerPair<mod_0_0_0::Wallpapers::Initializer, mod_0_0_0::Wallpapers::ModuleCode>();
 }
 
 } // namespace specialized

@@ -1,5 +1,5 @@
-// Frame scripts of the main-menu graphics that the mascot overlay relies on: the requirement lists name
-// clips and frames, not what a frame script does.
+// Frame scripts of the main menu's and the live clock's graphics that the mascot overlay relies on: the
+// requirement lists name clips and frames, not what a frame script does.
 #include "runtime/anim/AnimReader.hpp"
 
 #include <gtest/gtest.h>
@@ -32,8 +32,17 @@ const SymbolDef* childOn(const runtime::AnimLibraryDef& library, const SymbolDef
     return nullptr;
 }
 
-TEST(MainRoadGraphics, TheMenuMascotKnocksTwiceThenWaitsAgain) {
-    const auto library = readAnim("mod_0_0_0.anim");
+// Each screen's own mascot knocks on its own frames.
+struct Knocking {
+    const char* file;
+    int first, second, last;
+};
+
+class MascotKnocking : public ::testing::TestWithParam<Knocking> {};
+
+TEST_P(MascotKnocking, KnocksTwiceThenWaitsAgain) {
+    const Knocking k = GetParam();
+    const auto library = readAnim(k.file);
     const SymbolDef& root = *library->symbols.at(library->rootSymbol);
     const SymbolDef* mascot = childOn(*library, root, "zoboMc", 1);
     ASSERT_NE(mascot, nullptr);
@@ -41,7 +50,7 @@ TEST(MainRoadGraphics, TheMenuMascotKnocksTwiceThenWaitsAgain) {
     ASSERT_NE(knocking, nullptr);
 
     const auto& scripts = knocking->timeline.scripts;
-    for (const int frame : {6, 35}) {
+    for (const int frame : {k.first, k.second}) {
         ASSERT_TRUE(scripts.contains(frame)) << frame;
         const FrameAction& knock = scripts.at(frame).front();
         EXPECT_EQ(knock.kind, FrameAction::Kind::Dispatch);
@@ -49,7 +58,7 @@ TEST(MainRoadGraphics, TheMenuMascotKnocksTwiceThenWaitsAgain) {
         EXPECT_TRUE(knock.bubbles);
     }
     const int last = knocking->timeline.totalFrames;
-    EXPECT_EQ(last, 48);
+    EXPECT_EQ(last, k.last);
     ASSERT_TRUE(scripts.contains(last));
     const auto& end = scripts.at(last);
     ASSERT_EQ(end.size(), 2u);
@@ -60,9 +69,14 @@ TEST(MainRoadGraphics, TheMenuMascotKnocksTwiceThenWaitsAgain) {
     // No other frame knocks: the knock sound plays exactly twice.
     for (const auto& [frame, actions] : scripts) {
         for (const auto& action : actions) {
-            if (action.kind == FrameAction::Kind::Dispatch) EXPECT_TRUE(frame == 6 || frame == 35) << frame;
+            if (action.kind == FrameAction::Kind::Dispatch)
+                EXPECT_TRUE(frame == k.first || frame == k.second) << frame;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(MainRoadGraphics, MascotKnocking,
+                         ::testing::Values(Knocking{"mod_0_0_0.anim", 6, 35, 48},
+                                           Knocking{"mod_5_1_1.anim", 12, 35, 59}));
 
 } // namespace

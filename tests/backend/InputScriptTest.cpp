@@ -58,7 +58,7 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
 TEST(AppOptions, ParsesTheCommonOptionsAndKeepsTheRest) {
     const auto o = AppOptions::parse({"--headless", "--windowed", "--size", "1000x700", "--script", "s.txt",
                                       "--trace", "t.txt", "--screenshot", "p.png", "--module", "mod_1_1_1",
-                                      "--data", "/d", "scene.anim"});
+                                      "--data", "/d", "--local-time", "2026-03-29T01:59:30", "scene.anim"});
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.windowed);
     EXPECT_EQ(o.width, 1000);
@@ -69,6 +69,8 @@ TEST(AppOptions, ParsesTheCommonOptionsAndKeepsTheRest) {
     EXPECT_EQ(o.module, "mod_1_1_1");
     EXPECT_EQ(o.dataDir, "/d");
     EXPECT_EQ(o.rest, std::vector<std::string>{"scene.anim"});
+    EXPECT_EQ(o.localTime, (LocalDateTime{2026, 3, 29, 1, 59, 30, 0}));
+    EXPECT_THROW(AppOptions::parse({"--local-time", "2026-02-30T07:00:00"}), Error);
     EXPECT_THROW(AppOptions::parse({"--size", "big"}), Error);
     EXPECT_THROW(AppOptions::parse({"--size", "0x600"}), Error);
     EXPECT_THROW(AppOptions::parse({"--trace"}), Error);

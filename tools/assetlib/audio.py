@@ -17,10 +17,13 @@ RATE = 44100
 # voice of the child's own first-person words (the labels of the choices offered to the child).
 ZOBO_VOICE = {"voice": "ro+m3", "pitch": "85", "speed": "135"}
 STYLES = {
-    "zobo": dict(ZOBO_VOICE, prosody=""),
-    "praise": dict(ZOBO_VOICE, prosody='pitch="+20%" range="x-high" rate="+8%"'),
-    "regret": dict(ZOBO_VOICE, prosody='pitch="-8%" range="low" rate="-10%"'),
-    "question": dict(ZOBO_VOICE, prosody='range="high"'),
+    # Zobo is a cheerful character: a wide pitch range (espeak caps it near twice the voice's own) and a
+    # lively pace; praise rises higher and faster, a question a little higher and slower, regret stays
+    # low, narrower and slow. docs/style-guide.md gives the ranges measured.
+    "zobo": dict(ZOBO_VOICE, prosody='range="200%" rate="+5%"'),
+    "praise": dict(ZOBO_VOICE, prosody='pitch="+20%" range="200%" rate="+12%"'),
+    "regret": dict(ZOBO_VOICE, prosody='pitch="-8%" range="120%" rate="-10%"'),
+    "question": dict(ZOBO_VOICE, prosody='pitch="+6%" range="200%" rate="-4%"'),
     "child": {"voice": "ro+f4", "pitch": "90", "speed": "140", "prosody": ""},
 }
 DEFAULT_STYLE = "zobo"
@@ -91,6 +94,41 @@ def loudness_db(samples, rate):
     gate = sum(powers) / len(powers) / 10
     loud = [p for p in powers if p >= gate]
     return 10 * math.log10(sum(loud) / len(loud))
+
+
+def pitch_track(samples, rate, low_hz=70, high_hz=450, window_ms=40, hop_ms=10):
+    """The voice's pitch, in Hz, in each voiced window of a sound (YIN: the first dip of the cumulative
+    mean normalised difference under 0.15). Slow in pure Python: give it a sound resampled to 8 kHz."""
+    n, hop = int(rate * window_ms / 1000), int(rate * hop_ms / 1000)
+    shortest, longest = int(rate / high_hz), int(rate / low_hz)
+    out = []
+    for start in range(0, len(samples) - n - longest, hop):
+        frame = samples[start:start + n + longest]
+        if sum(v * v for v in frame[:n]) / n < 1e-4:
+            continue
+        running, normalised = 0.0, [1.0] * (longest + 1)
+        for lag in range(1, longest + 1):
+            d = sum((frame[i] - frame[i + lag]) ** 2 for i in range(n))
+            running += d
+            normalised[lag] = d * lag / running if running > 0 else 1.0
+        lag = shortest
+        while lag < longest and normalised[lag] > 0.15:
+            lag += 1
+        if lag >= longest:
+            continue
+        while lag + 1 < longest and normalised[lag + 1] < normalised[lag]:
+            lag += 1
+        out.append(rate / lag)
+    return out
+
+
+def pitch_range_semitones(samples, rate):
+    """How far the pitch moves within a sound: from its 10th to its 90th percentile, in semitones (so a
+    stray octave error does not count). None with too little voice to tell."""
+    pitches = sorted(pitch_track(samples, rate))
+    if len(pitches) < 10:
+        return None
+    return 12 * math.log2(pitches[int(len(pitches) * 0.9)] / pitches[int(len(pitches) * 0.1)])
 
 
 def envelope_of(samples, rate):

@@ -20,7 +20,8 @@ _KEY_DEFAULTS = {"x": 0, "y": 0, "scaleX": 1, "scaleY": 1, "rotation": 0, "alpha
 _LOOK_KEYS = ("x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween", "ease")
 _PLACEMENT_KEYS = set(_LOOK_KEYS) | {"symbol", "svg", "name", "frames", "keys"}
 _CLIP_KEYS = {"frames", "labels", "children", "sequence", "scripts", "scriptClass", "defaults"}
-_TEXT_KEYS = {"width", "height", "text", "font", "fontSize", "color", "align", "bold", "multiline", "editable"}
+_TEXT_KEYS = {"width", "height", "text", "font", "fontSize", "color", "align", "bold", "multiline", "editable", "maxChars",
+              "restrict"}
 
 
 def _is_comment(key):
@@ -147,6 +148,14 @@ class ManifestCompiler:
             if entry["align"] not in ALIGNS:
                 self.ctx.fail(where, f'"align" must be one of {", ".join(ALIGNS)}')
             out["align"] = entry["align"]
+        if "maxChars" in entry:
+            if not isinstance(entry["maxChars"], int) or isinstance(entry["maxChars"], bool) or entry["maxChars"] < 0:
+                self.ctx.fail(where, '"maxChars" must be a whole number, 0 or more')
+            out["maxChars"] = entry["maxChars"]
+        if "restrict" in entry:
+            if not isinstance(entry["restrict"], str):
+                self.ctx.fail(where, '"restrict" must be a string of the characters typing may enter')
+            out["restrict"] = entry["restrict"]
         for key in ("bold", "multiline", "editable"):
             if key in entry:
                 if not isinstance(entry[key], bool):

@@ -3,6 +3,7 @@
 import io
 import json
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -139,6 +140,22 @@ class NarrationTableTest(unittest.TestCase):
                 with self.assertRaises(AssetError) as caught:
                     audio.parse_narration(text, "n.tsv")
                 self.assertIn(fragment, str(caught.exception))
+
+
+@unittest.skipUnless(shutil.which("sox"), "needs sox")
+class PitchRangeTest(unittest.TestCase):
+    def _range_of(self, *synth):
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = Path(tmp) / "tone.wav"
+            subprocess.run(["sox", "-n", "-r", "8000", "-b", "16", "-c", "1", str(wav), "synth", *synth],
+                           check=True, capture_output=True)
+            return audio.pitch_range_semitones(*audio.read_samples(wav))
+
+    def test_a_steady_tone_has_no_range_and_a_glide_the_range_it_covers(self):
+        self.assertAlmostEqual(self._range_of("1", "sine", "180"), 0, delta=0.3)
+        # 150 to 200 Hz in a straight line: its 10th to 90th percentile, 155 to 195 Hz, is 3.97 semitones.
+        self.assertAlmostEqual(self._range_of("1", "sine", "150-200"), 3.97, delta=0.4)
+        self.assertIsNone(self._range_of("1", "sine", "180", "vol", "0"), "silence has no pitch")
 
 
 if __name__ == "__main__":

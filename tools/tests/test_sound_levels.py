@@ -4,6 +4,7 @@ sit under speech, and every sentence has its loudness envelope for the talking m
 The data folder is the build's (TIKOLO_DATA_DIR, set by the build); the test is skipped without it."""
 
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -53,7 +54,9 @@ class MadeSounds(unittest.TestCase):
     def test_stings_sit_well_under_speech(self):
         recipes = {name: recipe for effects in sorted((ASSETS / "sounds").glob("*.json"))
                    for name, recipe in json.loads(effects.read_text(encoding="utf-8")).items()}
-        stings = {name: r["loudness"] for name, r in recipes.items() if isinstance(r, dict) and "loudness" in r}
+        # A sting is set well under speech; the effects levelled with the speech are the next test's.
+        stings = {name: r["loudness"] for name, r in recipes.items()
+                  if isinstance(r, dict) and r.get("loudness", 0) < audio.SPEECH_LOUDNESS_DB - 5}
         self.assertIn("common/wrongAnswer2.mp3", stings)
         self.assertIn("common/timeExpired2.mp3", stings)
         for name, target in stings.items():
@@ -61,6 +64,24 @@ class MadeSounds(unittest.TestCase):
                 have, _ = _loudness(SOUND / name)
                 self.assertAlmostEqual(have, target, delta=audio.LOUDNESS_TOLERANCE_DB)
                 self.assertTrue(6 <= audio.SPEECH_LOUDNESS_DB - have <= 8.5, f"{name}: {have:.1f} dBFS")
+
+    def test_no_effect_sounds_more_than_2_LU_over_the_speech_around_it(self):
+        # As heard: each file's loudness with the volume the game plays it at. The alarm clock's ring and
+        # rooster play at AudioObject's default volume (0.5), its sigh at 0.5 on its own channel; the
+        # framework's praise, regret and end song are flow sounds, at AudioObject's default as well.
+        praise = (0.5, ["d2_21_c1.mp3", "d2_21_c2.mp3", "d2_21_c3.mp3", "common/corect_1.mp3"])
+        regret = (0.5, ["d2_21_g1.mp3", "d2_21_g2.mp3", "d2_22_g1.mp3", "common/gresit_1.mp3"])
+        around = {
+            "d2_21_zc.mp3": (0.5, praise),
+            "d2_21_cocos.mp3": (0.5, praise),
+            "d2_11_oftat.mp3": (0.5, regret),
+            "common/zobo_song_short.mp3": (0.5, praise),
+        }
+        for effect, (volume, (speech_volume, sentences)) in around.items():
+            with self.subTest(effect=effect):
+                heard = _loudness(SOUND / effect)[0] + 20 * math.log10(volume)
+                speech = max(self.speech[s][0] for s in sentences) + 20 * math.log10(speech_volume)
+                self.assertLessEqual(heard - speech, 2.0, f"{effect}: {heard:.1f} dB against speech at {speech:.1f}")
 
     def test_every_sentence_has_an_envelope_as_long_as_it(self):
         for row in self.rows:

@@ -37,6 +37,17 @@ def plate(state):
     return doc(PLATE_BOX, PLATE_BOX, body, -half, -half, soft_shadow_filter())
 
 
+def empty_socket():
+    """An empty slot: a shallow socket in the meadow, a soft white ring with a dashed inner line, meant as
+    a place with nothing in it rather than a button that failed to draw."""
+    half = PLATE_BOX / 2
+    body = (f'<circle r="{PLATE_R - 4}" fill="#FFFFFF" fill-opacity="0.28"/>'
+            f'<circle r="{PLATE_R - 4}" fill="none" stroke="#FFFFFF" stroke-opacity="0.75" stroke-width="3"/>'
+            f'<circle r="{PLATE_R - 11}" fill="none" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="2"'
+            f' stroke-dasharray="5 6" stroke-linecap="round"/>')
+    return doc(PLATE_BOX, PLATE_BOX, body, -half, -half)
+
+
 def symbol_face(icon, colour, state):
     half = SYMBOL_BOX / 2
     cy = 1.2 if state == "down" else 0
@@ -103,7 +114,10 @@ for st in STATES:
     symbols[f"slotPlate_{st}"] = shape(plate(st))
     symbols[f"volumePlate_{st}"] = shape(volume_face(st))
 symbols["SlotStates"] = {"sequence": [f"slotPlate_{s}" for s in STATES], "scripts": {"1": "stop"}}
-symbols["MenuSlot"] = {"children": [{"symbol": "SlotStates", "name": "states"}]}
+symbols["emptySocket"] = shape(empty_socket())
+# The bar shows "empty" instead of "states" on a slot with no button.
+symbols["MenuSlot"] = {"children": [{"symbol": "SlotStates", "name": "states"},
+                                    {"symbol": "emptySocket", "name": "empty"}]}
 
 for name, (icon, colour_key) in ICONS.items():
     colour = PALETTE[colour_key]

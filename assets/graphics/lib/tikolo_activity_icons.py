@@ -98,9 +98,14 @@ def story(hole):
             f'stroke="{hole}" stroke-width="2.2" stroke-linecap="round"/>')
 
 
+def quiet_bell(hole):
+    """The live clock's alarm switched off: a bell at rest."""
+    return (f'<path d="M-15 10 Q-15 -16 0 -18 Q15 -16 15 10 L19 14 H-19 Z" fill="{W}" {_ROUND}/>'
+            f'<circle cy="-20" r="3.5" fill="{W}"/><circle cy="18" r="5" fill="{W}"/>')
+
+
 def alarm_bell(hole):
     """The live clock's alarm: a ringing bell."""
-    return (f'<path d="M-15 10 Q-15 -16 0 -18 Q15 -16 15 10 L19 14 H-19 Z" fill="{W}" {_ROUND}/>'
-            f'<circle cy="-20" r="3.5" fill="{W}"/><circle cy="18" r="5" fill="{W}"/>'
+    return (quiet_bell(hole) +
             f'<path d="M-23 -12 Q-27 -2 -23 8 M23 -12 Q27 -2 23 8" fill="none" stroke="{W}" stroke-width="3.5" '
             f'stroke-linecap="round"/>')

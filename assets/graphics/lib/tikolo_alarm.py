@@ -111,7 +111,8 @@ def clock_symbols(prefix, R):
     s[f"{p}MinuteArrow"] = {"children": [{"symbol": f"{p}minuteHand"}, {"symbol": f"{p}hub"},
                                          {"symbol": f"{p}Tip", "name": "varf", "y": round(knob_y, 2)}]}
     s[f"{p}HourArrow"] = {"children": [{"symbol": f"{p}hourHand"}]}
-    s[f"{p}DisplayText"] = {"text": {"width": 150, "height": 52, "font": "Andika", "fontSize": 42, "bold": True,
+    # Andika's lines are tall (1.6 em): the box holds a whole line, so the digits are never cut.
+    s[f"{p}DisplayText"] = {"text": {"width": 150, "height": 72, "font": "Andika", "fontSize": 42, "bold": True,
                                      "color": INK, "align": "center", "text": "12:00"}}
     return s
 
@@ -184,7 +185,7 @@ def hand_children(p, cx, cy, R, display_y=None):
     if display_y is not None:
         kids += [
             {"symbol": f"{p}displayPlate", "x": cx, "y": display_y},
-            {"symbol": f"{p}DisplayText", "name": "txtOra", "x": cx - 75, "y": display_y - 29},
+            {"symbol": f"{p}DisplayText", "name": "txtOra", "x": cx - 75, "y": display_y - 38},
         ]
     return kids
 
@@ -636,8 +637,10 @@ def intro_manifest(level):
                 {"symbol": "labelHalf", "x": cx + R + 100, "y": cy - 30}]
         return {"width": 800, "height": 600, "root": "main", "symbols": {**symbols, "main": {"children": kids}}}
 
-    # level 3: the quarters, one frame per narration
-    R, cx, cy = 165, 490, 262
+    # level 3: the quarters, one frame per narration; the clock a little smaller and lower than in the
+    # other intros, so that the captions have a band of their own above its bells.
+    R, cx, cy = 150, 490, 292
+    caption_y = 38
     symbols.update(clock_symbols(p, R))
     symbols.update(clock_body(p, R))
     symbols["scene"] = {"svgText": meadow_scene()}
@@ -648,11 +651,11 @@ def intro_manifest(level):
     for n in (1, 2, 3):
         symbols[f"quarters{n}"] = {"svgText": wedge(R, 0, 90 * n, PALETTE["blue"], 0.32), "pivot": "center"}
     symbols["lastQuarter"] = {"svgText": wedge(R, 270, 360, PALETTE["orange"], 0.45), "pivot": "center"}
-    texts = {"title": ("sferturile de oră", 38, INK), "hour": ("1 oră = 60 de minute", 34, INK),
-             "sfert": ("un sfert", 40, PALETTE["blue"]), "m15": ("15 minute", 40, PALETTE["blue"]),
-             "t215": ("2:15", 46, INK), "half": ("o jumătate", 40, PALETTE["blue"]), "t230": ("2:30", 46, INK),
-             "three": ("trei sferturi", 40, PALETTE["blue"]), "left": ("încă un sfert", 40, PALETTE["orange"]),
-             "t245": ("2:45", 46, INK), "t300": ("3:00", 46, INK), "you": ("Rândul tău!", 46, PALETTE["green"])}
+    texts = {"title": ("sferturile de oră", 36, INK), "hour": ("1 oră = 60 de minute", 34, INK),
+             "sfert": ("un sfert", 38, PALETTE["blue"]), "m15": ("15 minute", 38, PALETTE["blue"]),
+             "t215": ("2:15", 40, INK), "half": ("o jumătate", 38, PALETTE["blue"]), "t230": ("2:30", 40, INK),
+             "three": ("trei sferturi", 38, PALETTE["blue"]), "left": ("încă un sfert", 38, PALETTE["orange"]),
+             "t245": ("2:45", 40, INK), "t300": ("3:00", 40, INK), "you": ("Rândul tău!", 40, PALETTE["green"])}
     for k, (t, size, col) in texts.items():
         symbols[f"cap_{k}"] = {"svgText": caption(t, size, col), "pivot": "center"}
     symbols["MinuteRound"] = {"frames": 100, "children": [{"symbol": f"{p}minuteHand", "keys": [
@@ -697,8 +700,8 @@ def intro_manifest(level):
     for k, (under, over, cap) in enumerate(story, 1):
         kids = [{"symbol": "BodyStill"}] + [{"symbol": u} for u in under] + over + HUB
         if cap:
-            # Above the bells: below the clock the caption would run into the menu bar's slots.
-            kids.append({"symbol": f"cap_{cap}", "y": -R - 76})
+            # Above the bells, clear of the stage's top: below the clock it would run into the menu bar.
+            kids.append({"symbol": f"cap_{cap}", "y": caption_y - cy})
         if k == 18:
             kids.append({"symbol": "verifyButton", "x": R + 40, "y": R + 10})
         symbols[f"Page{k}"] = {"children": kids}

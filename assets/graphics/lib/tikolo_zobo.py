@@ -99,3 +99,114 @@ def talking_and_waiting(name="ZoboTalkWait"):
         "scripts": {"1": "stop", "2": "stop"},
     }
     return s, name
+
+
+def _bobbing(symbols, name, children, frames=50, lift=4):
+    symbols[name + "Body"] = {"children": children}
+    symbols[name] = {"frames": frames, "children": [{"symbol": "zobo_shadow"}, {"symbol": name + "Body", "keys": [
+        {"frame": 1, "y": 0, "tween": True, "ease": "quadInOut"},
+        {"frame": frames // 2, "y": -lift, "tween": True, "ease": "quadInOut"},
+        {"frame": frames, "y": 0}]}]}
+
+
+def screen_states(name, knocks=(6, 35), last=48):
+    """Library entries for Zobo as a clip of a screen's own graphics, the frames the mascot overlay
+    expects: 1 speaking, 2 waiting, 3 right, 4 wrong, 5 time up, 8 bored (he leans towards the child and
+    knocks on the glass), 9 and 10 joyful, 12 thinking. The knocking clip "zoboKnock" sends a bubbling
+    "TIME_TO_KNOCK" on each of the two `knocks` frames and, on `last`, stops and sends the mascot clip
+    back to waiting. Returns the symbols; the clip is `name` + "States"."""
+    symbols = part_symbols()
+    talk, _ = talking_and_waiting(name)
+    symbols.update(talk)
+    for p in ("knock", "sparkle", "heart", "thought", "question", "ring_lines"):
+        symbols[p] = {"svg": f"/common/art/props/{p}.svg", "pivot": "center"}
+    symbols["zobo_hand"] = {"svg": "/common/art/zobo/hand.svg", "pivot": "center"}
+    _bobbing(symbols, name + "Right", body_parts(shadow=False, arm_l=150, arm_r=-150) + face("happy", "open")
+             + [{"symbol": "sparkle", "x": -90, "y": -70}, {"symbol": "sparkle", "x": 92, "y": -40, "scale": 0.8}], 24, 16)
+    _bobbing(symbols, name + "Wrong", body_parts(shadow=False, arm_l=15, arm_r=-150) + face("open", "wobble", "worried")
+             + [{"symbol": "question", "x": 86, "y": -96}], 40, 2)
+    _bobbing(symbols, name + "TimeUp", body_parts(shadow=False, arm_l=70, arm_r=-70) + face("wide", "o", "raised")
+             + [{"symbol": "ring_lines", "x": -96, "y": -82, "scaleX": -1}, {"symbol": "ring_lines", "x": 96, "y": -82}], 10, 2)
+    _bobbing(symbols, name + "Joy", body_parts(shadow=False, arm_l=140, arm_r=-140) + face("happy", "open")
+             + [{"symbol": "heart", "x": -96, "y": -60}, {"symbol": "heart", "x": 98, "y": -80, "scale": 0.8}], 30, 10)
+    _bobbing(symbols, name + "Thinking", body_parts(shadow=False) + face("up", "flat", "think")
+             + [{"symbol": "zobo_hand", "x": 26, "y": 44}, {"symbol": "thought", "x": 96, "y": -104}], 50, 2)
+    symbols[name + "Resting"] = {"children": pose("open", "smile")}
+
+    # Speaking, as in the levels: "speaking" > "body" > "gura", a mouth the sentence's loudness moves
+    # ("play" half open, the frame after it open, "stop" closed); with no envelope it loops its talk.
+    speaking_mouth = TALK + [TALK[0], "smile"]
+    symbols[name + "SpeakingMouth"] = {
+        "frames": len(speaking_mouth),
+        "labels": {"play": 2, "stop": len(speaking_mouth)},
+        "children": [{"symbol": f"zobo_mouth_{m}", "frames": i + 1} for i, m in enumerate(speaking_mouth)],
+        "scripts": {str(len(TALK) + 1): {"gotoAndPlay": 1}, str(len(speaking_mouth)): "stop"},
+    }
+    symbols[name + "SpeakingBody"] = {
+        "frames": len(TALK),
+        "children": body_parts(arm_keys_r=[(1, {"rotation": -25, "tween": True, "ease": "quadInOut"}),
+                                           (8, {"rotation": -55, "tween": True, "ease": "quadInOut"}),
+                                           (16, {"rotation": -25})])
+        + [{"symbol": "zobo_eyes_open"}, {"symbol": name + "SpeakingMouth", "name": "gura"}],
+    }
+    symbols[name + "Speaking"] = {"frames": len(TALK), "children": [{"symbol": name + "SpeakingBody", "name": "body"}]}
+
+    k1, k2, kn = knocks[0], knocks[1], last
+    blink = (k1 + k2) // 2 + 1
+    symbols[name + "KnockBody"] = {"frames": kn, "children": body_parts(
+        shadow=False,
+        # while the mitten knocks in front of him, this arm is the mitten
+        arm_keys_r=[(1, {"rotation": -20}), (k1 - 3, {"visible": False}), (kn - 3, {"visible": True})])
+        + [{"symbol": "zobo_eyes_open", "frames": f"1-{blink - 1}"},
+           {"symbol": "zobo_eyes_closed", "frames": f"{blink}-{blink + 2}"},
+           {"symbol": "zobo_eyes_open", "frames": f"{blink + 3}-{kn}"},
+           {"symbol": "zobo_brows_raised", "frames": f"{k1 - 2}-{k2 + 5}"},
+           {"symbol": "zobo_mouth_o", "frames": f"1-{k2 + 5}"},
+           {"symbol": "zobo_mouth_smile", "frames": f"{k2 + 6}-{kn}"}]}
+    symbols[name + "Knocking"] = {
+        "frames": kn,
+        "children": [
+            {"symbol": "zobo_shadow"},
+            {"symbol": name + "KnockBody", "keys": [
+                {"frame": 1, "scale": 1, "y": 0, "tween": True, "ease": "quadOut"},
+                {"frame": k1 - 1, "scale": 1.12, "y": 8},
+                {"frame": kn - 8, "scale": 1.12, "y": 8, "tween": True, "ease": "quadInOut"},
+                {"frame": kn, "scale": 1, "y": 0}]},
+            {"symbol": "zobo_hand", "frames": f"{k1 - 3}-{k2 + 9}", "keys": [
+                {"frame": k1 - 3, "x": 62, "y": 20, "scale": 1, "tween": True, "ease": "quadOut"},
+                {"frame": k1 - 1, "x": 44, "y": -10, "scale": 1.8, "tween": True, "ease": "quadIn"},
+                {"frame": k1, "x": 40, "y": -16, "scale": 2.1, "tween": True, "ease": "quadOut"},
+                {"frame": k1 + 8, "x": 52, "y": -4, "scale": 1.7, "tween": True, "ease": "quadInOut"},
+                {"frame": k2 - 2, "x": 46, "y": -10, "scale": 1.8, "tween": True, "ease": "quadIn"},
+                {"frame": k2, "x": 40, "y": -16, "scale": 2.1, "tween": True, "ease": "quadOut"},
+                {"frame": k2 + 9, "x": 62, "y": 20, "scale": 1}]},
+            {"symbol": "knock", "frames": f"{k1}-{k1 + 5}", "x": 46, "y": -40, "keys": [
+                {"frame": k1, "scale": 0.7, "alpha": 1, "tween": True}, {"frame": k1 + 5, "scale": 1.5, "alpha": 0}]},
+            {"symbol": "knock", "frames": f"{k2}-{k2 + 5}", "x": 46, "y": -40, "keys": [
+                {"frame": k2, "scale": 0.7, "alpha": 1, "tween": True}, {"frame": k2 + 5, "scale": 1.5, "alpha": 0}]},
+        ],
+        "scripts": {
+            str(k1): {"dispatch": "TIME_TO_KNOCK", "bubbles": True},
+            str(k2): {"dispatch": "TIME_TO_KNOCK", "bubbles": True},
+            str(kn): ["stop", {"gotoAndStop": 2, "target": "parent"}],
+        },
+    }
+    states = [name + "Speaking", f"{name}_wait", name + "Right", name + "Wrong", name + "TimeUp",
+              name + "Resting", name + "Resting", name + "Knocking", name + "Joy", name + "Joy",
+              name + "Resting", name + "Thinking", name + "Resting"]
+    kids = []
+    for f, sym in enumerate(states, 1):
+        p = {"symbol": sym, "frames": f}
+        if sym == name + "Knocking":
+            p["name"] = "zoboKnock"
+        if sym == name + "Speaking":
+            p["name"] = "speaking"
+        kids.append(p)
+    symbols[name + "States"] = {
+        "frames": len(states),
+        "labels": {"speaking": 1, "waiting": 2, "right": 3, "wrong": 4, "timeExpired": 5, "bored": 8,
+                   "joyful": 9, "thinking": 12},
+        "children": kids,
+        "scripts": {str(f): "stop" for f in range(1, len(states) + 1)},
+    }
+    return symbols

@@ -170,6 +170,8 @@ void readText(Fields& f, SymbolDef& def) {
     text.bold = f.boolean("bold", false);
     text.multiline = f.boolean("multiline", false);
     text.editable = f.boolean("editable", false);
+    text.maxChars = f.integer("maxChars", 0, 0, 65536);
+    text.restrict = f.text("restrict", "", 1024);
 }
 
 } // namespace runtime::anim_detail

@@ -56,6 +56,11 @@ AppOptions AppOptions::parse(const std::vector<std::string>& args) {
             options.module = value();
         } else if (arg == "--data") {
             options.dataDir = value();
+        } else if (arg == "--local-time") {
+            const std::string& text = value();
+            options.localTime = parseLocalDateTime(text);
+            if (!options.localTime)
+                throw UsageError("App : --local-time wants YYYY-MM-DDTHH:MM:SS, not \"" + text + "\"");
         } else {
             options.rest.push_back(arg);
         }
@@ -80,6 +85,7 @@ std::string AppOptions::usage(const std::string& program) {
   --module NAME       start at the screen whose settings class is NAME
   --screenshot FILE   save a screenshot after the first frames
   --data DIR          the data folder (default: "data" next to the program)
+  --local-time T      start the local time at T (YYYY-MM-DDTHH:MM:SS); it runs on with the program
   -h, --help          this text
 )";
 }

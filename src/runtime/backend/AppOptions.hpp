@@ -1,7 +1,9 @@
 #pragma once
 
 #include "runtime/core/Error.hpp"
+#include "runtime/services/NativeApp.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace runtime {
 //   --screenshot FILE  a PNG of the screen after the first frames (headless without a script: then quits)
 //   --module NAME      kept for the game
 //   --data DIR         the data folder (default: "data" next to the executable)
+//   --local-time T     the local date and time at the start ("YYYY-MM-DDTHH:MM:SS"); from there it runs
+//                      with the program's clock (virtual when headless), so a run's wall time is repeatable
 //   --help, -h         the usage
 struct AppOptions {
     bool help = false;
@@ -27,6 +31,7 @@ struct AppOptions {
     std::string screenshot;
     std::string module;
     std::string dataDir;
+    std::optional<LocalDateTime> localTime;
     // Arguments that are not options of the shell, in order (a program may read its own).
     std::vector<std::string> rest;
 

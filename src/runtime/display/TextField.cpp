@@ -32,6 +32,8 @@ std::shared_ptr<TextField> TextField::create(const TextFieldDef& def) {
     field->multiline_ = def.multiline;
     field->wordWrap_ = def.multiline;
     field->editable_ = def.editable;
+    field->maxChars_ = def.maxChars;
+    field->restrict_ = def.restrict;
     return field;
 }
 
@@ -138,7 +140,10 @@ bool TextField::insertTypedText(std::string_view utf8) {
             ++len;
         const bool newline = lead == '\n' || lead == '\r';
         const bool control = lead < 0x20 && !newline;
-        if (!control && !(newline && !multiline_) && (maxChars_ <= 0 || count < std::size_t(maxChars_))) {
+        const bool allowed =
+            restrict_.empty() || (!newline && restrict_.find(utf8.substr(i, len)) != std::string::npos);
+        if (!control && allowed && !(newline && !multiline_) &&
+            (maxChars_ <= 0 || count < std::size_t(maxChars_))) {
             if (newline)
                 accepted.push_back('\n');
             else

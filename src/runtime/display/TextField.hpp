@@ -65,6 +65,9 @@ public:
     // 0: no limit; counted in code points.
     int maxChars() const { return maxChars_; }
     void setMaxChars(int n) { maxChars_ = n; }
+    // The only characters (UTF-8) typed entry accepts; empty: any. Setting the text is not checked.
+    const std::string& restrict() const { return restrict_; }
+    void setRestrict(std::string characters) { restrict_ = std::move(characters); }
 
     // Scrolling for logs: when set, the renderer shows the last lines that fit.
     bool scrolledToBottom() const { return scrolledToBottom_; }
@@ -91,6 +94,7 @@ private:
     bool wordWrap_ = false;
     bool editable_ = false;
     int maxChars_ = 0;
+    std::string restrict_;
     bool scrolledToBottom_ = false;
 };
 

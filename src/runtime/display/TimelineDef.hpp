@@ -63,6 +63,8 @@ struct TextFieldDef {
     bool bold = false;
     bool multiline = false;
     bool editable = false;
+    int maxChars = 0;     // typed entry only; 0: no limit
+    std::string restrict; // typed entry only; empty: any character
 };
 
 // One named entry of a file's library.

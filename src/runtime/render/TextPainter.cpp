@@ -32,7 +32,7 @@ GObjectHandle<PangoLayout> makeLayout(cairo_t* cr, const TextLook& look) {
     PangoContext* context = pango_layout_get_context(layout.get());
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
@@ -59,6 +59,12 @@ GObjectHandle<PangoLayout> makeLayout(cairo_t* cr, const TextLook& look) {
     }
     return layout;
 }
+
+// A context in stage units (no device scale): text is laid out there, the same at every window size.
+struct StageUnits {
+    SurfaceHandle surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)};
+    CairoHandle cr{cairo_create(surface.get())};
+};
 
 Point layoutSize(PangoLayout* layout) {
     PangoRectangle logical;
@@ -98,7 +104,10 @@ void paintText(cairo_t* cr, const TextLook& look) {
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, look.width, look.height);
     cairo_clip(cr);
-    auto layout = makeLayout(cr, look);
+    // Laid out in stage units and drawn as outlines through the context's scale: at a scale that differs
+    // across and down (a 16:9 window) the letters keep their spacing, as they would be stretched.
+    const StageUnits units;
+    auto layout = makeLayout(units.cr.get(), look);
     const Point size = layoutSize(layout.get());
     double x = kTextGutter, y = kTextGutter;
     if (!look.wraps) {
@@ -111,22 +120,20 @@ void paintText(cairo_t* cr, const TextLook& look) {
     const Color c = look.format.color;
     cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
     cairo_move_to(cr, x, y);
-    pango_cairo_update_layout(cr, layout.get());
-    pango_cairo_show_layout(cr, layout.get());
+    pango_cairo_layout_path(cr, layout.get());
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 
 Point measureText(const TextLook& look) {
-    SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
-    CairoHandle cr(cairo_create(surface.get()));
-    auto layout = makeLayout(cr.get(), look);
+    const StageUnits units;
+    auto layout = makeLayout(units.cr.get(), look);
     return layoutSize(layout.get());
 }
 
 int missingGlyphs(const TextLook& look) {
-    SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
-    CairoHandle cr(cairo_create(surface.get()));
-    auto layout = makeLayout(cr.get(), look);
+    const StageUnits units;
+    auto layout = makeLayout(units.cr.get(), look);
     return pango_layout_get_unknown_glyphs_count(layout.get());
 }
 

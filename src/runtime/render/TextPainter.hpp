@@ -29,8 +29,8 @@ inline constexpr double kTextGutter = 2;
 
 // Draws the text in the context's user space (the field's local coordinates): the font family
 // list is the format's font, then Andika, then DejaVu Sans; size in units; clipped to the box.
-// Layout does not depend on the device scale (metrics are not hinted), so a field wraps the same
-// at every window size.
+// The text is laid out in stage units (metrics not hinted) and its outlines are scaled by the context,
+// so a field wraps the same and keeps its letter spacing at every window size and shape.
 void paintText(cairo_t* cr, const TextLook& look);
 
 // The size of the laid-out text (without gutters), for tests and measuring.

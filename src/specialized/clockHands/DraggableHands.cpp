@@ -16,15 +16,24 @@ double heldRotation(double degrees) {
     return r;
 }
 
+namespace {
+
+// Turns summed over many moves land a hair short of a mark (59.999…° for 60°). A hand that close to a
+// mark stands on it: the margin is far under the half degree an hour hand turns in a minute, so it
+// never moves a reading past a mark the hand has not reached.
+constexpr double READING_TOLERANCE = 1e-6;
+
+} // namespace
+
 int hourReading(double hourRotation) {
-    const double h = hourRotation > 0 ? hourRotation : 360 + hourRotation;
-    return static_cast<int>(h / 30);
+    // On 12 either side of it reads 12, as a hand exactly on it does.
+    const double h = hourRotation > READING_TOLERANCE ? hourRotation : 360 + hourRotation;
+    return static_cast<int>((h + READING_TOLERANCE) / 30);
 }
 
 int minuteReading(double minuteRotation) {
-    // Divided by 30 first, then times 5: the order decides the last bit where a hand stands on a mark.
     const double m = minuteRotation > 0 ? minuteRotation : 360 + minuteRotation;
-    const int minute = static_cast<int>(m / 30 * 5);
+    const int minute = static_cast<int>((m + READING_TOLERANCE) / 30 * 5);
     return minute == 60 ? 0 : minute;
 }
 
@@ -34,10 +43,7 @@ double rotationTowards(double dx, double dy) {
 }
 
 double snappedToMark(double minuteRotation) {
-    const double marks = minuteRotation / 30;
-    if (marks > 5.5 || marks < -5.5) return 180;
-    if (marks > 0) return (std::trunc(marks) + 1) * 30;
-    return std::trunc(marks) * 30;
+    return heldRotation(std::round(minuteRotation / 30) * 30);
 }
 
 double hourHandTurn(double previousMinuteRotation, double currentMinuteRotation) {

@@ -26,8 +26,9 @@ struct HandSettings {
 // A rotation brought into (−180, 180], as a clip holds it.
 double heldRotation(double degrees);
 
-// The hour (0 to 12; 12 only for a rotation of exactly 0) and the minute (0 to 59) a held rotation shows.
-// The fraction is dropped, so a hand just short of a mark reads the mark before it.
+// The hour (0 to 12; 12 only for a rotation on 12) and the minute (0 to 59) a held
+// rotation shows. The fraction is dropped, so a hand short of a mark reads the mark before it; a hand
+// within a millionth of a degree of a mark (what summing many moves leaves) reads the mark.
 int hourReading(double hourRotation);
 int minuteReading(double minuteRotation);
 
@@ -35,9 +36,8 @@ int minuteReading(double minuteRotation);
 // On the pivot itself it points at 9.
 double rotationTowards(double dx, double dy);
 
-// The 5-minute mark a held minute-hand rotation is put on: on the right half of the dial the next mark
-// clockwise (from a mark, the following one), on the left half the mark at or clockwise after it, and
-// within 15° either side of 6 on 6.
+// The 5-minute mark nearest to a held minute-hand rotation, held (the mark 6 as 180); a hand on a mark
+// stays there: 10 → 0, 30 → 30, 175 → 180, −170 → 180, −160 → −150.
 double snappedToMark(double minuteRotation);
 
 // How far the hour hand turns, in degrees clockwise, while the minute hand goes from one held rotation

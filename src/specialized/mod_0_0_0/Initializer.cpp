@@ -6,6 +6,7 @@
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/OperatingSystem.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleTypes.hpp"
+#include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebKit/BrowserEvent.hpp"
 #include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioObject.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Log.hpp"
@@ -102,6 +103,7 @@ std::string ModuleCode::activityOf(const std::string& buttonName) {
 }
 
 void ModuleCode::graphicsAddedToStage() {
+    if (Defaults::TARGET_OS == zobolegs::OperatingSystem::WINDOWS) testInternetAccess();
     if (!_graphics) return;
     for (const char* name : {"mc_stele", "mc_raze"})
         if (const auto clip = child(*_graphics, name)) clip->setVisible(false);
@@ -195,7 +197,25 @@ void ModuleCode::openBoardsModule() {
         loadModule(zobolegs::DefaultInitializerModules::WIN_BOARDS());
 }
 
+void ModuleCode::testInternetAccess() {
+    _webKit = zobolegs::WebKit::create(Defaults::INTERNET_ACCESS_TEST_ADDRESS);
+    listen(*_webKit, zobolegs::BrowserEvent::TEST_PAGE_LOADED, &ModuleCode::destroyWebKit);
+    listen(*_webKit, zobolegs::BrowserEvent::PAGE_LOAD_FAILED, &ModuleCode::destroyWebKit);
+    _webKit->createBrowser(0, 0, 100, 100);
+    if (_webKit) _webKit->hideBrowser();
+}
+
+void ModuleCode::destroyWebKit() {
+    if (!_webKit) return;
+    unlisten(*_webKit, zobolegs::BrowserEvent::TEST_PAGE_LOADED, &ModuleCode::destroyWebKit);
+    unlisten(*_webKit, zobolegs::BrowserEvent::PAGE_LOAD_FAILED, &ModuleCode::destroyWebKit);
+    _webKit->destroyBrowser();
+    _webKit->unload();
+    _webKit.reset();
+}
+
 void ModuleCode::unload() {
+    if (Defaults::TARGET_OS == zobolegs::OperatingSystem::WINDOWS) destroyWebKit();
     _unload();
     // The scope has taken the listeners away; the ticking ends with the menu.
     if (_soundCeas) {

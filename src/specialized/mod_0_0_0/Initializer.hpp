@@ -2,6 +2,7 @@
 
 #include "reusables/ZoboLegs/Modules/ModuleInitializer.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/SectionModule.hpp"
+#include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebKit/WebKit.hpp"
 #include "runtime/services/NativeApp.hpp"
 
 #include <memory>
@@ -57,8 +58,12 @@ private:
     void openZoboSong();
     void loadExitModule();
     void tickAgain();
+    void testInternetAccess();
+    void destroyWebKit();
 
     std::shared_ptr<zobolegs::AudioObject> _soundCeas;
+    // Windows builds test the internet access once each time the menu shows.
+    std::shared_ptr<zobolegs::WebKit> _webKit;
 };
 
 } // namespace mod_0_0_0

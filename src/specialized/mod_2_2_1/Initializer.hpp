@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reusables/ZoboLegs/Modules/ModuleInitializer.hpp"
-#include "specialized/mod_2_2_1/AlarmClockLevel.hpp"
+#include "specialized/alarmClock/AlarmClockLevel.hpp"
 
 namespace mod_2_2_1 {
 

@@ -20,7 +20,8 @@ Initializer::Initializer() {
     addMenuButton(MenuButtons::VERIFY);
     addTaskSound("d2_22_src1.mp3");
     SHOW_ANSWER_ENABLED = true;
-    ZOBO_MC.location = runtime::Point{750, 390};
+    // Zobo whole on the stage in every state, right of the clock (his art is wider than 100 units there).
+    ZOBO_MC.location = runtime::Point{716, 390};
     ZOBO_MC.scale = 0.7;
     TIME_LIMIT.setDuration(300);
 }

@@ -1,6 +1,7 @@
 #include "game/buttons/ButtonScene.hpp"
 
 #include "reusables/ZoboLegs/OutputObjects/VisualObjects/VisualObjectStyle.hpp"
+#include "runtime/display/Shape.hpp"
 
 #include <gmock/gmock.h>
 
@@ -147,6 +148,36 @@ TEST_F(ButtonStatesTest, PressStopsTheRolloverSoundAndRolloutOnlyWhenAsked) {
         pointerAway();
         button->unload();
     }
+}
+
+// A cover over the whole stage comes and goes (a spoken task's tap cover) while the pointer rests on the
+// button: the button is uncovered, not rolled over, and keeps quiet; moving off and back speaks again.
+TEST_F(ButtonStatesTest, AButtonUncoveredUnderARestingPointerDoesNotSpeakItsRollover) {
+    auto button = makeButton();
+    button->setRollOverSoundFileName(kSound5s);
+    settle();
+    record(*button, {zobolegs::InputEvent::SELECT});
+    run_.startFrames();
+    pointerTo(340, 340);
+    ASSERT_EQ(startsOn("buttonsAudioChannel"), 1);
+    run_.advance(6000);
+    for (int task = 0; task < 3; ++task) {
+        auto cover = runtime::Shape::create();
+        cover->graphics().beginFill(0, 0);
+        cover->graphics().drawRect(0, 0, 800, 600);
+        cover->graphics().endFill();
+        run_.stage().addChild(cover);
+        run_.advance(200);
+        run_.stage().removeChild(*cover);
+        run_.advance(200);
+    }
+    EXPECT_EQ(startsOn("buttonsAudioChannel"), 1);
+    EXPECT_EQ(log.size(), 1u);
+    pointerAway();
+    pointerTo(345, 345);
+    EXPECT_EQ(startsOn("buttonsAudioChannel"), 2) << "a pointer that comes back is a roll-over";
+    run_.stopFrames();
+    button->unload();
 }
 
 TEST_F(ButtonStatesTest, OnlyTheLastClickedMemberOfAGroupGlows) {

@@ -17,48 +17,53 @@ void pointAt(ClockHands& hands, double degrees, const HandSettings& settings) {
     hands.move(150 * std::sin(a), -150 * std::cos(a), settings);
 }
 
-TEST(DraggableHandsTest, MinuteHandFollowsThePointerAndSnapsToMarks) {
+TEST(DraggableHandsTest, MinuteHandFollowsThePointerAndSnapsToTheNearestMark) {
     struct Case {
-        double dx, dy;
+        double degrees;  // the pointer, clockwise from 12
         double rotation; // the minute hand towards the pointer
         double snapped;  // the same with snapping
     };
-    const auto at = [](double deg) {
-        const double a = deg * std::numbers::pi / 180;
-        return std::pair{100 * std::sin(a), -100 * std::cos(a)};
-    };
-    const auto [x10, y10] = at(10);
-    const auto [x164, y164] = at(164);
-    const auto [x190, y190] = at(190);
-    const auto [x200, y200] = at(200);
-    const auto [x350, y350] = at(350);
-    const auto [x30, y30] = at(30);
     const Case cases[] = {
-        {0, -100, 0, 0},                                   // straight up
-        {x10, y10, 10, 30},                                // 10° past 12: the next mark, 5 minutes
-        {x30, y30, 30, 60},                                // on a mark: the following one
-        {100, 0, 90, 120},                                 // towards 3
-        {x164, y164, 164, 180},                            // within 15° of 6: on 6
-        {0, 100, 180, 180},                                // straight down
-        {x190, y190, -170, 180}, {x200, y200, -160, -150}, // left half: the mark clockwise after the pointer
-        {-100, 0, -90, -90},                               // towards 9, on its mark
-        {x350, y350, -10, 0},    {0, 0, -90, -90},         // on the pivot itself: towards 9
+        {0, 0, 0},         {10, 10, 0},      // just past 12: back on 12
+        {20, 20, 30},      {30, 30, 30},     // on a mark: it stays
+        {44, 44, 30},      {90, 90, 90},     //
+        {164, 164, 150},   {175, 175, 180},  // near 6: on 6
+        {180, 180, 180},   {190, -170, 180}, // just past 6, on the left half
+        {200, -160, -150}, {270, -90, -90},  //
+        {350, -10, 0},
     };
     for (const auto& c : cases) {
-        const double r = rotationTowards(c.dx, c.dy);
-        EXPECT_NEAR(r, c.rotation, 1e-7) << c.dx << "," << c.dy;
-        EXPECT_NEAR(snappedToMark(r), c.snapped, 1e-7) << c.rotation;
+        const double a = c.degrees * std::numbers::pi / 180;
+        const double r = rotationTowards(100 * std::sin(a), -100 * std::cos(a));
+        EXPECT_NEAR(r, c.rotation, 1e-7) << c.degrees;
+        EXPECT_NEAR(snappedToMark(r), c.snapped, 1e-7) << c.degrees;
     }
+    EXPECT_DOUBLE_EQ(rotationTowards(0, 0), -90) << "on the pivot itself: towards 9";
+    EXPECT_DOUBLE_EQ(snappedToMark(-90), -90);
 }
 
 TEST(DraggableHandsTest, ReadingsOfHeldRotations) {
-    const std::pair<double, int> hours[] = {{0, 12},    {29.9, 0},    {30, 1},     {30.25, 1}, {180, 6},
-                                            {-0.1, 11}, {-30.25, 10}, {-179.9, 6}, {112.5, 3}};
+    const std::pair<double, int> hours[] = {{0, 12},
+                                            {29.9, 0},
+                                            {30, 1},
+                                            {30.25, 1},
+                                            {180, 6},
+                                            {-0.1, 11},
+                                            {-30.25, 10},
+                                            {-179.9, 6},
+                                            {112.5, 3},
+                                            {59.9999999, 2},
+                                            {59.999, 1}, // a hair short, a
+                                                         // minute short
+                                            {-1e-9, 12},
+                                            {1e-9, 12},
+                                            {29.9999999, 1}};
     for (const auto& [rotation, hour] : hours)
         EXPECT_EQ(hourReading(rotation), hour) << rotation;
 
-    const std::pair<double, int> minutes[] = {{0, 0},    {-0.0, 0}, {3, 0},   {6, 1},     {90, 15},
-                                              {180, 30}, {-90, 45}, {-3, 59}, {-0.1, 59}, {-5.9, 59}};
+    const std::pair<double, int> minutes[] = {{0, 0},     {-0.0, 0},      {3, 0},   {6, 1},     {90, 15},
+                                              {180, 30},  {-90, 45},      {-3, 59}, {-0.1, 59}, {-5.9, 59},
+                                              {-1e-9, 0}, {5.9999999, 1}, {5.99, 0}};
     for (const auto& [rotation, minute] : minutes)
         EXPECT_EQ(minuteReading(rotation), minute) << rotation;
 
@@ -104,19 +109,48 @@ TEST(DraggableHandsTest, DraggingRoundTheDialMovesTheHourHandOneHour) {
     }
 }
 
+// Turning the minute hand round from 12 and letting go exactly on 12 shows a whole hour: the turn summed
+// over many moves lands a hair short of it, and the readings and the display still say the hour the hands
+// show, for every hour, in steps of every size, with and without snapping.
+TEST(DraggableHandsTest, WholeTurnsReleasedOnTwelveReadTheWholeHour) {
+    for (const bool snapping : {false, true}) {
+        HandSettings settings;
+        settings.minuteSnapping = snapping;
+        for (const double step : {1.0, 6.0, 7.0, 10.0, 13.0, 29.0}) {
+            for (int turns = 1; turns <= 24; ++turns) {
+                SCOPED_TRACE(::testing::Message() << "snapping " << snapping << ", steps of " << step << "°, "
+                                                  << turns << " turns");
+                ClockHands hands;
+                hands.startExercise(settings);
+                for (double degrees = step; degrees < 360.0 * turns; degrees += step)
+                    pointAt(hands, degrees, settings);
+                pointAt(hands, 360.0 * turns, settings);
+                const int hour = turns % 12;
+                EXPECT_NEAR(heldRotation(hands.hourRotation - 30.0 * turns), 0, 1e-6);
+                EXPECT_EQ(hands.rotateOra % 12, hour) << "12 o'clock reads 0 or 12";
+                EXPECT_EQ(hands.rotateMin, 0);
+                EXPECT_EQ(hands.display(), displayedTime(hour, 0));
+            }
+        }
+    }
+}
+
 TEST(DraggableHandsTest, SnappingMovesTheHourHandInStepsOfTheMarks) {
     HandSettings settings;
     settings.minuteSnapping = true;
     ClockHands hands;
     hands.startExercise(settings);
-    pointAt(hands, 10, settings); // to the 5-minute mark
+    pointAt(hands, 10, settings); // nearer 12 than the 1: nothing moves
+    EXPECT_DOUBLE_EQ(hands.minuteRotation, 0);
+    EXPECT_DOUBLE_EQ(hands.hourRotation, 0);
+    pointAt(hands, 20, settings); // to the 5-minute mark
     EXPECT_DOUBLE_EQ(hands.minuteRotation, 30);
     EXPECT_NEAR(hands.hourRotation, 2.5, eps);
     EXPECT_EQ(hands.display(), "12:05");
-    pointAt(hands, 100, settings); // on to 20 minutes past
-    EXPECT_NEAR(hands.minuteRotation, 120, 1e-7);
-    EXPECT_NEAR(hands.hourRotation, 10, 1e-7);
-    EXPECT_EQ(hands.rotateMin, 20);
+    pointAt(hands, 100, settings); // on to a quarter past
+    EXPECT_NEAR(hands.minuteRotation, 90, 1e-7);
+    EXPECT_NEAR(hands.hourRotation, 7.5, 1e-7);
+    EXPECT_EQ(hands.rotateMin, 15);
     pointAt(hands, -10, settings); // back to 12 the short way
     EXPECT_NEAR(hands.minuteRotation, 0, 1e-7);
     EXPECT_NEAR(hands.hourRotation, 0, 1e-7);

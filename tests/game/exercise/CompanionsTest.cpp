@@ -73,7 +73,7 @@ TEST_F(CompanionsTest, TheHourglassTicksOnlyWhileTheActivityRuns) {
     EXPECT_FALSE(quiz.timer()->running());
 }
 
-TEST_F(CompanionsTest, ATimeOutShowsTheAnswerThenTheOptionsAndAResetTimeIsNoLongerExpired) {
+TEST_F(CompanionsTest, ATimeOutShowsTheAnswerThenTheOptionsAndStaysRecordedAfterAResetTime) {
     auto& quiz = timedQuiz(60, 2);
     module().moduleInitializer()->SHOW_ANSWER_ENABLED = true;
     settle(15000);
@@ -89,11 +89,18 @@ TEST_F(CompanionsTest, ATimeOutShowsTheAnswerThenTheOptionsAndAResetTimeIsNoLong
     EXPECT_EQ(quiz.validityAsked, 1) << "asked because the bar has a verify button";
     EXPECT_FALSE(quiz.allAnswersAreCorrect());
 
-    // A new exercise's time is not ended by the old time-out.
+    // A reset turns the sand back, but the time has run out all the same.
     quiz.timer()->resetTime();
-    EXPECT_FALSE(quiz.timer()->timeExpired());
+    EXPECT_TRUE(quiz.timer()->timeExpired());
     EXPECT_EQ(sandFrame(), 1);
     EXPECT_FALSE(quiz.timer()->running()) << "a reset starts nothing";
+    // Started again, the count runs from the first frame to another time-out.
+    recorder.clear();
+    quiz.timer()->startTimer();
+    settle(1000);
+    EXPECT_EQ(sandFrame(), 1);
+    settle(58000);
+    EXPECT_THAT(moduleEvents(), ::testing::Contains("timeExpired"));
 }
 
 TEST_F(CompanionsTest, AfterATimeOutAWrongAnswerThatCostsNoLifeGoesStraightToTheOptions) {

@@ -154,4 +154,21 @@ TEST_F(EndOptionsTest, TheGameCompleteAnimationPlaysOverTheStillUnderTheMascotBe
     EXPECT_EQ(mascotFrame(), ZoboStates::OPTIONS_PREV_FRAME);
 }
 
+TEST_F(EndOptionsTest, WithoutAMascotTheGameCompleteAnimationStillPlaysOverTheFrozenScreen) {
+    tests::Quiz::tweak = [](tests::Quiz& s) {
+        s.SHOW_GAME_COMPLETE_ANIMATION = true;
+        s.ZOBO_MC.show = false;
+    };
+    auto& quiz = this->quiz();
+    ASSERT_EQ(quiz.zobo(), nullptr);
+    run_.startFrames();
+    quiz.rightAnswer(std::vector<std::string>{}, true);
+    settle(20000);
+    const auto& graphics = *quiz.graphics();
+    EXPECT_EQ(graphics.getChildByName("bt_a"), nullptr) << "the game's own clips left the screen";
+    ASSERT_EQ(graphics.numChildren(), 2) << "the still and the animation";
+    EXPECT_NE(dynamic_cast<runtime::Bitmap*>(graphics.getChildAt(0)), nullptr);
+    EXPECT_TRUE(recorder.only("module zoboOptions").empty()) << "no mascot, no options";
+}
+
 } // namespace

@@ -3,7 +3,8 @@
 #include "reusables/ZoboLegs/FloatingTools/WindowMenu.hpp"
 #include "reusables/ZoboLegs/OutputObjects/AudioObjects/AudioObject.hpp"
 #include "runtime/display/TextField.hpp"
-#include "specialized/mod_2_2_1/AlarmClockRules.hpp"
+#include "specialized/alarmClock/AlarmClockRules.hpp"
+#include "specialized/clockHands/DraggableHands.hpp"
 #include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_2/Initializer.hpp"
 #include "specialized/mod_2_2_3/Initializer.hpp"
@@ -32,13 +33,13 @@ TEST(AlarmClockRulesTest, WhatEachLevelAsksAndWhereTheShownAnswerPutsTheHands) {
     };
     const Case cases[] = {
         {1, 12, 0.9, 0, "d2_21_src212.mp3", 12, 360, 0, "12:00"},
-        {1, 7, 0, 0, "d2_21_src27.mp3", 7, 210, 0, "7:00"},
-        {2, 7, 0, 30, "d2_22_src27.mp3", 7, 225, 180, "7:30"},
+        {1, 7, 0, 0, "d2_21_src27.mp3", 7, 210, 0, "07:00"},
+        {2, 7, 0, 30, "d2_22_src27.mp3", 7, 225, 180, "07:30"},
         {2, 12, 0, 30, "d2_22_src212.mp3", 12, 375, 180, "12:30"},
-        {3, 3, 0.99, 45, "d2_23_src212.mp3", 12, 112.5, 270, "3:45"},
-        {3, 5, 0.1, 0, "d2_23_src217.mp3", 17, 150, 0, "5:00"},
-        {3, 7, 0.5, 30, "d2_23_src227.mp3", 27, 225, 180, "7:30"}, // halves round up
-        {3, 1, 0.4, 15, "d2_23_src22.mp3", 2, 37.5, 90, "1:15"},
+        {3, 3, 0.99, 45, "d2_23_src212.mp3", 12, 112.5, 270, "03:45"},
+        {3, 5, 0.1, 0, "d2_23_src217.mp3", 17, 150, 0, "05:00"},
+        {3, 7, 0.5, 30, "d2_23_src227.mp3", 27, 225, 180, "07:30"}, // halves round up
+        {3, 1, 0.4, 15, "d2_23_src22.mp3", 2, 37.5, 90, "01:15"},
     };
     for (const auto& c : cases) {
         const auto e = alarmclock::exerciseFor(c.level, c.hour, c.r);
@@ -87,16 +88,18 @@ protected:
         auto* field = dynamic_cast<runtime::TextField*>(module().graphics()->getChildByName("txtOra"));
         return field ? field->text() : "";
     }
-    // Drags the minute hand from 12 clockwise round `turns` times and a little past (a whole hour).
-    void dragWholeHours(int turns) {
+    // Drags the minute hand from 12 clockwise by `total` degrees and lets go there.
+    void dragBy(double total) {
         const auto tip = tipOnStage();
         run_.input().pointerMove(tip.x, tip.y);
         run_.input().pointerDown(tip.x, tip.y);
-        for (double degrees = 10; degrees < 360.0 * turns; degrees += 10)
+        for (double degrees = 10; degrees < total; degrees += 10)
             pointerAt(degrees);
-        pointerAt(360.0 * turns + 2);
+        pointerAt(total);
         run_.input().pointerUp(10, 10);
     }
+    // Round `turns` times, let go exactly on 12 (whole hours).
+    void dragWholeHours(int turns) { dragBy(360.0 * turns); }
     void pressVerify() {
         const auto& slot = loader->windowMenu()->slotButtons()[3];
         const auto b = slot->content()->getBounds(run_.stage());
@@ -167,7 +170,11 @@ TEST_F(AlarmClockTest, DraggingTheTipTurnsTheMinuteHandAndTheHourHandATwelfthOfI
     EXPECT_NEAR(clock.minuteRotation(), 3, 1e-9);
     EXPECT_NEAR(clock.hourRotation(), 30.25, 1e-9);
     EXPECT_EQ(display(), "01:00");
-    EXPECT_EQ(soundsOn("miscareLimbiAudioChannel").front(), "start d2_21_ml.mp3");
+    // The hand sound plays while the hand moves, each play to its end: never restarted over itself.
+    const auto handSound = soundsOn("miscareLimbiAudioChannel");
+    ASSERT_FALSE(handSound.empty());
+    for (std::size_t i = 0; i < handSound.size(); ++i)
+        EXPECT_EQ(handSound[i], i % 2 ? "end d2_21_ml.mp3" : "start d2_21_ml.mp3") << i;
 
     // Back round the other way, to 3 degrees before 12.
     for (double degrees = 353; degrees >= -3; degrees -= 10)
@@ -189,11 +196,15 @@ TEST_F(AlarmClockTest, LevelThreeSnapsTheMinuteHandToFiveMinuteMarks) {
     const auto tip = tipOnStage();
     run_.input().pointerMove(tip.x, tip.y);
     run_.input().pointerDown(tip.x, tip.y);
-    pointerAt(10);
-    EXPECT_DOUBLE_EQ(clock.minuteRotation(), 30);
-    EXPECT_EQ(display(), "12:05");
-    pointerAt(-10);
-    EXPECT_DOUBLE_EQ(clock.minuteRotation(), 0);
+    // The hand goes to the mark nearest the pointer: the 3 gives a quarter past.
+    for (const auto [degrees, rotation, shown] : {std::tuple{20.0, 30.0, "12:05"},
+                                                  {90.0, 90.0, "12:15"},
+                                                  {100.0, 90.0, "12:15"},
+                                                  {-10.0, 0.0, "12:00"}}) {
+        pointerAt(degrees);
+        EXPECT_NEAR(clock.minuteRotation(), rotation, 1e-9) << degrees;
+        EXPECT_EQ(display(), shown) << degrees;
+    }
 }
 
 TEST_F(AlarmClockTest, WhilePausedTheTipCannotBeGrabbed) {
@@ -217,7 +228,7 @@ TEST_F(AlarmClockTest, FiveRightAnswersRingTheAlarmWakeTheHouseAndEndTheLevel) {
         asked.push_back(hour);
         EXPECT_EQ(display(), "12:00") << "each exercise starts on 12";
         dragWholeHours(hour);
-        EXPECT_EQ(display(), (hour < 10 ? "0" : "") + std::to_string(hour) + ":00");
+        EXPECT_EQ(display(), clockhands::displayedTime(hour, 0)) << "let go exactly on 12";
         sounds.lines.clear();
         pressVerify();
         settle();
@@ -249,6 +260,54 @@ TEST_F(AlarmClockTest, FiveRightAnswersRingTheAlarmWakeTheHouseAndEndTheLevel) {
     EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
 }
 
+TEST_F(AlarmClockTest, LevelTwoAnsweredRightWakesTheRabbitAndPraisesFromTheRotatingList) {
+    start("mod_2_2_2::Initializer");
+    untilResumed();
+    const int hour = level().exercise().ora;
+    dragBy(360.0 * hour + 180); // half past
+    ASSERT_EQ(display(), clockhands::displayedTime(hour % 12, 30));
+    sounds.lines.clear();
+    pressVerify();
+    settle();
+    EXPECT_EQ(clip("ceas")->currentFrame(), 2) << "ringing";
+    while (clip("iepure")->currentFrame() != 2 && run_.clock().nowMs() < 600000)
+        settle();
+    EXPECT_EQ(clip("iepure")->currentFrame(), 2) << "the rabbit wakes at the end of the ring";
+    EXPECT_EQ(clip("ceas")->currentFrame(), 1);
+    EXPECT_THAT(soundsOn("sforaitAudioChannel"), ::testing::Contains("stopped d2_21_sforait.mp3"));
+    untilResumed();
+    const auto played = mainSounds();
+    ASSERT_GE(played.size(), 3u) << ::testing::PrintToString(played);
+    EXPECT_EQ(played[0], "d2_21_zc.mp3");
+    EXPECT_TRUE(played[1].starts_with("corect_")) << "no rooster; the framework's praise: " << played[1];
+    EXPECT_EQ(played[2], "alt_exercitiu.mp3");
+    EXPECT_EQ(level().iteratie(), 1);
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
+TEST_F(AlarmClockTest, LevelThreeAnsweredRightOnItsMarksRingsPraisesAndAsksTheNextQuarter) {
+    start("mod_2_2_3::Initializer");
+    untilResumed();
+    const auto asked = level().exercise();
+    // Let go a little past the asked quarter's mark: snapping puts the hand on it.
+    dragBy(360.0 * asked.ora + asked.min * 6 + 8);
+    ASSERT_EQ(display(), clockhands::displayedTime(asked.ora % 12, asked.min));
+    sounds.lines.clear();
+    pressVerify();
+    settle();
+    EXPECT_EQ(clip("ceas")->currentFrame(), 2) << "ringing";
+    untilResumed();
+    const auto played = mainSounds();
+    ASSERT_GE(played.size(), 3u) << ::testing::PrintToString(played);
+    EXPECT_EQ(played[0], "d2_21_zc.mp3");
+    EXPECT_TRUE(played[1].starts_with("corect_")) << played[1];
+    EXPECT_EQ(played[2], "alt_exercitiu.mp3");
+    EXPECT_EQ(level().iteratie(), 1);
+    EXPECT_EQ(display(), "12:00");
+    EXPECT_EQ(module().currentExercise(), level().exercise().helpEntry) << "the new quarter's help";
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
 TEST_F(AlarmClockTest, AWrongAnswerSighsRegretsShowsTheRightTimeAndGoesOnToTheNextExercise) {
     start("mod_2_2_2::Initializer");
     untilResumed();
@@ -262,7 +321,7 @@ TEST_F(AlarmClockTest, AWrongAnswerSighsRegretsShowsTheRightTimeAndGoesOnToTheNe
     // The regret, then the framework announces the right answer and the clock shows it.
     while (level().iteratie() == 0 && run_.clock().nowMs() < 600000)
         settle();
-    EXPECT_EQ(display(), std::to_string(hour) + ":30");
+    EXPECT_EQ(display(), clockhands::displayedTime(hour, 30)) << "in the display's own format";
     EXPECT_DOUBLE_EQ(level().clock()->hourRotation(), clockhands::heldRotation(30.0 * hour + 15));
     EXPECT_TRUE(clip("theArrow")->visible());
     const auto played = mainSounds();
@@ -291,7 +350,7 @@ TEST_F(AlarmClockTest, WhenTheTimeRunsOutWhileTheHandIsHeldTheAnswerIsShownAndTh
     EXPECT_TRUE(level().timeBol());
     EXPECT_TRUE(module().paused());
     EXPECT_THAT(soundsOn("sforaitAudioChannel"), ::testing::Contains("stopped d2_21_sforait.mp3"));
-    const std::string answer = std::to_string(level().exercise().ora) + ":00";
+    const std::string answer = clockhands::displayedTime(level().exercise().ora, 0);
     for (int step = 0; step < 200 && display() != answer; ++step)
         settle();
     EXPECT_EQ(display(), answer) << "the right time is shown";
@@ -319,7 +378,7 @@ TEST_F(AlarmClockTest, AFifthExerciseAnsweredWrongAfterFourRightOnesEndsTheLevel
     dragWholeHours(hour % 12 + 1);
     sounds.lines.clear();
     pressVerify();
-    const std::string answer = std::to_string(hour) + ":00";
+    const std::string answer = clockhands::displayedTime(hour, 0);
     for (int step = 0; step < 300 && display() != answer; ++step)
         settle();
     EXPECT_EQ(display(), answer);
@@ -367,6 +426,25 @@ TEST_F(AlarmClockTest, ReplayAtTheEndOfALevelEnteredThroughItsIntroReturnsToTheI
     EXPECT_EQ(loaded.back(), "mod_2_2_1::intro::Initializer");
 }
 
+TEST_F(AlarmClockTest, APointerRestingOnVerifyDoesNotMakeItSpeakWhenTheTaskEnds) {
+    start("mod_2_2_1::Initializer");
+    run_.startFrames();
+    const auto& slot = loader->windowMenu()->slotButtons()[3];
+    const auto b = slot->content()->getBounds(run_.stage());
+    run_.input().pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+    settle();
+    sounds.lines.clear();
+    untilResumed();
+    settle(2000);
+    EXPECT_THAT(soundsOn("buttonsAudioChannel"), ::testing::Not(::testing::Contains("start verifica.mp3")));
+    // Moved off and back, the child hears what the button does.
+    run_.input().pointerMove(400, 300);
+    run_.input().pointerMove(b.x + b.width / 2 + 3, b.y + b.height / 2);
+    settle();
+    EXPECT_THAT(soundsOn("buttonsAudioChannel"), ::testing::Contains("start verifica.mp3"));
+    run_.stopFrames();
+}
+
 TEST_F(AlarmClockTest, VerifyBeforeTheHandIsGrabbedIsRefused) {
     start("mod_2_2_3::Initializer");
     untilResumed();
@@ -376,6 +454,41 @@ TEST_F(AlarmClockTest, VerifyBeforeTheHandIsGrabbedIsRefused) {
     EXPECT_THAT(mainSounds(), ElementsAre("no_input.mp3"));
     EXPECT_EQ(level().iteratie(), 0);
     EXPECT_EQ(clip("ceas")->currentFrame(), 1);
+}
+
+} // namespace
+namespace {
+
+// Zobo stands where each level puts him, whole, in every state he shows there (the end options and the
+// bonus centre him by themselves).
+TEST_F(AlarmClockTest, ZoboStaysInsideTheStageInEveryStateOfEachLevel) {
+    for (const auto* name : {"mod_2_2_1::Initializer", "mod_2_2_2::Initializer", "mod_2_2_3::Initializer"}) {
+        SCOPED_TRACE(name);
+        if (!loader)
+            start(name);
+        else {
+            loader->loadModule(InitializerClass(name));
+            settle();
+        }
+        settle(1000);
+        auto* holder = module().graphics()->getChildByName("container");
+        ASSERT_NE(holder, nullptr);
+        auto* states =
+            dynamic_cast<runtime::MovieClip*>(dynamic_cast<runtime::MovieClip*>(holder)->getChildAt(0));
+        ASSERT_NE(states, nullptr);
+        for (const int frame : {1, 2, 3, 4, 5, 9, 12}) {
+            states->gotoAndStop(frame);
+            for (int tick = 0; tick < 30; ++tick) {
+                run_.runFrames(1);
+                const auto b = holder->getBounds(run_.stage());
+                ASSERT_GE(b.x, 0) << "frame " << frame;
+                ASSERT_LE(b.x + b.width, 800) << "frame " << frame;
+                ASSERT_GE(b.y, 0) << "frame " << frame;
+                ASSERT_LE(b.y + b.height, 600) << "frame " << frame;
+            }
+        }
+        run_.stopFrames();
+    }
 }
 
 } // namespace

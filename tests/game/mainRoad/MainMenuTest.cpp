@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace zobolegs;
 using ::testing::ElementsAre;
@@ -119,6 +120,31 @@ TEST_F(MainMenuTest, TheWelcomeIsSpokenOnTheFirstVisitOnlyAndButtonsWaitForIt) {
     tapClip("bt_joc1");
     settle();
     EXPECT_EQ(loaded.back(), "mod_2_2_1::intro::Initializer");
+}
+
+TEST_F(MainMenuTest, ZobosMouthFollowsTheWelcomeAsInTheLevels) {
+    start(mod_0_0_0::Initializer::CLASS_NAME);
+    run_.startFrames();
+    const auto child = [](runtime::DisplayObject* parent, const char* name) {
+        auto* container = dynamic_cast<runtime::MovieClip*>(parent);
+        return container ? container->getChildByName(name) : nullptr;
+    };
+    auto* mouth = dynamic_cast<runtime::MovieClip*>(
+        child(child(child(clip("zoboMc").get(), "speaking"), "body"), "gura"));
+    ASSERT_NE(mouth, nullptr) << "speaking > body > gura";
+    ASSERT_TRUE(mouth->hasLabel("play") && mouth->hasLabel("stop"));
+    // Half open ("play"), open (the frame after it) or closed ("stop"): never the loop of its own.
+    const int play = 2, stop = mouth->totalFrames();
+    std::set<int> seen;
+    while (module().moduleTask()->isPlaying() && run_.clock().nowMs() < 60000) {
+        settle(20);
+        seen.insert(mouth->currentFrame());
+    }
+    EXPECT_TRUE(std::ranges::all_of(seen, [&](int f) { return f == play || f == play + 1 || f == stop; }))
+        << ::testing::PrintToString(seen);
+    EXPECT_TRUE(seen.contains(stop)) << "shut in the welcome's pauses";
+    EXPECT_TRUE(seen.contains(play) || seen.contains(play + 1));
+    run_.stopFrames();
 }
 
 TEST_F(MainMenuTest, TheTickingRepeatsWhileTheMenuIsShown) {

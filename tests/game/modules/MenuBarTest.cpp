@@ -71,6 +71,7 @@ TEST_F(MenuBarTest, APressedSlotReachesTheModuleAsTheClickOfItsButton) {
 TEST_F(MenuBarTest, TheNextListReplacesTheSymbolsAndTheVolumeFollowsTheModule) {
     load(tests::Board::NAME);
     const auto oldSymbol = symbolOf(1);
+    const auto oldList = loader->moduleInitializer()->menu_buttons();
     ClassRegistry<ModuleInitializer>::add("tests::NoVolume", [] {
         auto settings = std::make_shared<tests::OtherGame>();
         settings->SHOW_VOLUME = false;
@@ -78,11 +79,21 @@ TEST_F(MenuBarTest, TheNextListReplacesTheSymbolsAndTheVolumeFollowsTheModule) {
     });
     load("tests::NoVolume");
     EXPECT_TRUE(symbolOf(0));
+    const auto part = [this](int slot, const char* name) {
+        return bar().slotButtons()[slot]->content()->getChildByName(name);
+    };
     for (int slot = 1; slot < 5; ++slot) {
         EXPECT_FALSE(symbolOf(slot)) << "slot " << slot + 1;
         EXPECT_FALSE(bar().slotButtons()[slot]->enabled()) << "slot " << slot + 1;
+        // An empty socket, drawn as meant: not a dimmed, blurred plate.
+        EXPECT_TRUE(part(slot, "empty")->visible() && !part(slot, "states")->visible())
+            << "slot " << slot + 1;
+        EXPECT_TRUE(bar().slotButtons()[slot]->content()->filters().empty()) << "slot " << slot + 1;
     }
+    EXPECT_TRUE(part(0, "states")->visible() && !part(0, "empty")->visible()) << "the named slot";
     EXPECT_FALSE(oldSymbol->parent());
+    for (const auto& record : oldList)
+        EXPECT_EQ(record->name, "") << "the leaving list's names are blanked";
     EXPECT_FALSE(bar().volumeButton()->outerClip()->visible());
     ClassRegistry<ModuleInitializer>::remove("tests::NoVolume");
 }

@@ -163,3 +163,37 @@ TEST_F(PauseAndHelpTest, ADragLocksTheMenuBarUntilTheDropAndReachesTheModule) {
 }
 
 } // namespace
+
+namespace {
+
+struct CopyDragBoard : tests::Board {
+    CopyDragBoard() {
+        ZOBO_MC.show = false;
+        DRAG_AND_DROP_PROPERTIES.setDuplicateDraggableObject(true);
+        addDraggableObject("bt_a", {"bt_b"});
+    }
+};
+
+TEST_F(PauseAndHelpTest, ACopyDragWithoutAClassNameCopiesTheClipsOwnClass) {
+    ClassRegistry<ModuleInitializer>::add<CopyDragBoard>("tests::CopyDragBoard");
+    auto& module = load("tests::CopyDragBoard");
+    speakTask();
+    runtime::DisplayObjectPtr copy;
+    module.addEventListener(DraggableObjectEvent::OBJECT_DRAG_STARTED, [&](runtime::Event& e) {
+        copy = e.as<DraggableObjectEvent>()->dragObjectDuplicate;
+    });
+    ASSERT_TRUE(module.getDraggableObject("bt_a")) << "the library class of bt_a is found";
+    const auto b = module.graphics()->getChildByName("bt_a")->getBounds(run_.stage());
+    run_.input().pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+    run_.input().pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    run_.input().pointerMove(400, 400);
+    settle();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->className(), "buttonClip");
+    run_.input().pointerUp(400, 400);
+    settle(1000);
+    EXPECT_TRUE(run_.errors().empty());
+    ClassRegistry<ModuleInitializer>::remove("tests::CopyDragBoard");
+}
+
+} // namespace

@@ -143,10 +143,14 @@ TEST(AnimReader, ReadsEveryFeatureOfTheFormat) {
     EXPECT_EQ(title.color, 0xFF8000u);
     EXPECT_EQ(title.align, "center");
     EXPECT_TRUE(title.bold && title.multiline && title.editable);
+    EXPECT_EQ(title.maxChars, 2);
+    EXPECT_EQ(title.restrict, "0123456789");
     const TextFieldDef& plain = symbol(*lib, "label").text;
     EXPECT_EQ(plain.font, "Andika");
     EXPECT_EQ(plain.width, 100);
     EXPECT_FALSE(plain.editable);
+    EXPECT_EQ(plain.maxChars, 0);
+    EXPECT_EQ(plain.restrict, "");
 }
 
 // The format page's example is what the asset compiler copies from: it must stay valid.

@@ -219,10 +219,16 @@ TEST_F(Input, TypedTextGoesToTheFocusedEditableField) {
     input.keyDown(Keys::BACK);
     EXPECT_EQ(stageKeys.back(), Keys::BACK);
 
+    // A field for digits: other characters typed are left out, the rest fill it up to its size.
+    field->setRestrict("0123456789");
+    EXPECT_TRUE(field->insertTypedText("a7:ă35"));
+    EXPECT_EQ(field->text(), "ă735");
+    field->setRestrict("");
+
     field->setEditable(false);
     EXPECT_FALSE(field->insertTypedText("q"));
     field->appendText("\nlog line");
-    EXPECT_EQ(field->text(), "ă\nlog line");
+    EXPECT_EQ(field->text(), "ă735\nlog line");
 }
 
 TEST_F(Input, DragMovesTheObjectWithinItsBounds) {

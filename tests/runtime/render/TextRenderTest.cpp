@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 namespace runtime {
 namespace {
@@ -43,6 +45,45 @@ TEST(TextRender, MultilineWrapsAtTheWidthSingleLineDoesNot) {
     single.wraps = single.multiline = false;
     EXPECT_GT(measureText(single).x, 200);
     EXPECT_LT(measureText(single).y, 2 * 20); // one line
+}
+
+// Which pixel columns of a drawing of the text at that scale hold ink.
+std::vector<bool> inkedColumns(const TextLook& look, double scaleX, double scaleY) {
+    const int w = static_cast<int>(std::ceil(look.width * scaleX));
+    const int h = static_cast<int>(std::ceil(look.height * scaleY));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scaleX, scaleY);
+    paintText(cr, look);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::vector<bool> columns(static_cast<std::size_t>(w), false);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (data[y * stride + x * 4 + 3] > 96) columns[static_cast<std::size_t>(x)] = true;
+    cairo_surface_destroy(surface);
+    return columns;
+}
+
+// A 16:9 window stretches the stage more across than down: the text is the 4:3 drawing stretched, its
+// letters as far apart as across a uniform scale, not pushed together.
+TEST(TextRender, AScaleThatDiffersAcrossAndDownKeepsTheLetterSpacing) {
+    auto look = lookOf("12:00 Ora unsprezece", 28, false, 330);
+    look.height = 40;
+    for (const auto& [across, down] : {std::pair{2.4, 1.8}, std::pair{1.6, 1.2}}) {
+        const auto stretched = inkedColumns(look, across, down);
+        const auto uniform = inkedColumns(look, across, across);
+        ASSERT_EQ(stretched.size(), uniform.size());
+        std::size_t differ = 0, inked = 0;
+        for (std::size_t x = 0; x < uniform.size(); ++x) {
+            differ += stretched[x] != uniform[x];
+            inked += uniform[x];
+        }
+        EXPECT_GT(inked, 0u);
+        EXPECT_LE(differ, inked / 50 + 2) << across << " × " << down << ": the columns of ink moved";
+    }
 }
 
 // Writes shots/text.png into the build folder for a person to look at.

@@ -12,8 +12,8 @@ struct DefaultInitializerModules {
     struct ClassNames {
         static inline const std::string MAIN = "mod_0_0_0::Initializer";
         static inline const std::string ABOUT = "mod_0_0_0::About::Initializer";
-        static inline const std::string KORVALO_WEBPAGE = "mod_0_0_0::About::KorvaloInitializer";
-        static inline const std::string KIDORA_WEBPAGE = "mod_0_0_0::About::KidoraInitializer";
+        static inline const std::string KORVALO_WEBPAGE = "mod_0_0_0::About::WebPageModules::KorvaloInitializer";
+        static inline const std::string KIDORA_WEBPAGE = "mod_0_0_0::About::WebPageModules::KidoraInitializer";
         static inline const std::string MAC_BOARDS = "mod_0_0_0::BoardsModule::mac::Initializer";
         static inline const std::string WIN_BOARDS = "mod_0_0_0::BoardsModule::win::Initializer";
         static inline const std::string VERDINO = "mod_0_0_0::Verdino::Initializer";

@@ -54,7 +54,6 @@ void Hourglass::stopTimer() {
 
 void Hourglass::resetTime() {
     _currentFrame = 1;
-    _timeExpired = false;
     if (const auto sand = hourglassClip()) sand->gotoAndStop(1);
 }
 

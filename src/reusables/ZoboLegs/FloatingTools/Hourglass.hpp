@@ -20,8 +20,8 @@ public:
 
     void startTimer() override;
     void stopTimer() override;
-    // Back to frame 1 and a new count. The timer stays as it is, and the time counts as not expired,
-    // so a new exercise is not ended by the previous one's time-out.
+    // Back to frame 1 and a new count. The timer stays as it is and an expiry stays recorded: once the
+    // time has run out, the answers that follow lead to the time-out's end.
     void resetTime() override;
     bool timeExpired() const override { return _timeExpired; }
     bool running() const { return tick_ != 0; }

@@ -5,6 +5,7 @@
 #include "reusables/ZoboLegs/Buttons/VolumeButton.hpp"
 #include "reusables/ZoboLegs/Defaults/DefaultSounds.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
+#include "reusables/ZoboLegs/FloatingTools/AlarmRing.hpp"
 #include "reusables/ZoboLegs/FloatingTools/WindowMenuEvent.hpp"
 #include "reusables/ZoboLegs/Input/InputEvent.hpp"
 
@@ -81,6 +82,13 @@ void WindowMenu::graphicsLoaded(runtime::Event& event) {
     else if (const auto volume = clip("volume_button"))
         volume->setVisible(false);
     createMenuButtonsInstances();
+    if (const auto bar = content(); bar && !alarmRing_) {
+        alarmRing_ = AlarmRing::create();
+        auto* holder = outerClip() ? outerClip()->parent() : nullptr;
+        alarmRing_->start(*bar,
+                          holder ? std::static_pointer_cast<runtime::DisplayObjectContainer>(holder->shared())
+                                 : nullptr);
+    }
 }
 
 void WindowMenu::makeVolumeButton() {
@@ -130,8 +138,27 @@ int WindowMenu::slotOf(const runtime::Event& event) const {
     return -1;
 }
 
+void WindowMenu::showSlotEmpty(int slot, bool empty) {
+    const auto slotClipNow = slotClip(slot);
+    if (!slotClipNow || !slots_[static_cast<std::size_t>(slot)]) return;
+    auto* socket = slotClipNow->getChildByName("empty");
+    if (!socket) return;
+    socket->setVisible(empty);
+    if (const auto states = childClip(*slotClipNow, "states")) states->setVisible(!empty);
+    // An empty slot is off for good: it keeps its socket's own look, not the dimmed, blurred one.
+    auto& button = *slots_[static_cast<std::size_t>(slot)];
+    if (empty && button.disabledAlpha() != 1) {
+        namedDisabledAlpha_ = button.disabledAlpha();
+        button.setDisabledAlpha(1);
+    } else if (!empty && namedDisabledAlpha_) {
+        button.setDisabledAlpha(*namedDisabledAlpha_);
+    }
+}
+
 void WindowMenu::updateMenuButtonsSymbols() {
     const std::size_t count = std::min<std::size_t>(list_.size(), NUMBER_OF_MENU_BUTTONS);
+    for (std::size_t i = 0; i < NUMBER_OF_MENU_BUTTONS; ++i)
+        showSlotEmpty(static_cast<int>(i), i >= count || list_[i]->name.empty());
     for (std::size_t i = 0; i < count; ++i) {
         const auto* entry = lookUp(list_[i]->name);
         if (!entry || !slots_[i]) continue;
@@ -200,10 +227,12 @@ void WindowMenu::buttonStateChanged(runtime::Event& event) {
     if (symbolStates && states) symbolStates->gotoAndStop(states->currentFrame());
 }
 
-void WindowMenu::removeAllButtonsSymbols() {
+void WindowMenu::removeAllButtonsSymbols(const MenuList& next) {
     const std::size_t count = std::min<std::size_t>(list_.size(), NUMBER_OF_MENU_BUTTONS);
     for (std::size_t i = 0; i < count; ++i) {
         if (list_[i]->name.empty()) continue;
+        // The records of the list that leaves are blanked (one handed in again keeps its name).
+        if (std::ranges::find(next, list_[i]) == next.end()) list_[i]->name.clear();
         const auto slotClipNow = slotClip(static_cast<int>(i));
         if (auto* symbol = slotClipNow ? slotClipNow->getChildByName(SYMBOL_NAME) : nullptr)
             slotClipNow->removeChild(*symbol);
@@ -218,7 +247,7 @@ void WindowMenu::setMenuButtons(MenuList menuButtons, bool showVolume, bool show
         show();
     else
         hide();
-    removeAllButtonsSymbols();
+    removeAllButtonsSymbols(menuButtons);
     list_ = std::move(menuButtons);
     if (slotsBuilt_) updateMenuButtonsSymbols();
     showVolume_ = showVolume;
@@ -351,6 +380,7 @@ void WindowMenu::unloading() {
         volumeButton_->unload();
         volumeButton_.reset();
     }
+    if (alarmRing_) alarmRing_->unload();
     FloatingTool::unloading();
 }
 

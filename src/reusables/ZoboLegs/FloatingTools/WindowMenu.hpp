@@ -7,11 +7,13 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zobolegs {
 
+class AlarmRing;
 class VolumeButton;
 
 // The menu bar: five slots and a volume button from "common/windowMenu.anim", built once by the loader
@@ -62,6 +64,8 @@ public:
     const std::shared_ptr<VolumeButton>& volumeButton() const { return volumeButton_; }
     const std::array<MenuButtonPtr, NUMBER_OF_MENU_BUTTONS>& slotButtons() const { return slots_; }
     const MenuList& menuButtons() const { return list_; }
+    // The alarm check, from the bar's ready step on.
+    const std::shared_ptr<AlarmRing>& alarmRing() const { return alarmRing_; }
 
     void playBackgroundMusic();
     void pauseBackgroundMusic();
@@ -83,9 +87,11 @@ private:
     void checkTriggersLoadStatus(runtime::Event& event);
     void slotReady(int slot);
     void updateMenuButtonsSymbols();
+    // A slot with no button shows the art's empty socket instead of a disabled plate.
+    void showSlotEmpty(int slot, bool empty);
     void addSymbol(int slot, const std::string& symbolClass);
     void symbolAddedToButton(int slot);
-    void removeAllButtonsSymbols();
+    void removeAllButtonsSymbols(const MenuList& next);
     void makeVolumeButton();
     void showVolumeButton(bool show);
     void menuButtonClicked(runtime::Event& event);
@@ -99,8 +105,10 @@ private:
     std::array<MenuButtonPtr, NUMBER_OF_MENU_BUTTONS> slots_{};
     std::array<std::string, NUMBER_OF_MENU_BUTTONS> symbolClasses_{};
     int readySlots_ = 0;
+    std::optional<double> namedDisabledAlpha_;
     bool slotsBuilt_ = false;
     std::shared_ptr<VolumeButton> volumeButton_;
+    std::shared_ptr<AlarmRing> alarmRing_;
 };
 
 using WindowMenuPtr = std::shared_ptr<WindowMenu>;

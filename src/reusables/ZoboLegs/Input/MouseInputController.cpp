@@ -45,6 +45,9 @@ void MouseInputController::install(const std::string& type) {
         listen(runtime::Runtime::current().stage(), MouseEvent::MOUSE_UP, &MouseInputController::onStageUp);
     } else if (type == InputEvent::SELECT) {
         listen(subject, MouseEvent::ROLL_OVER, &MouseInputController::onRollOver);
+        if (runtime::Runtime::exists())
+            listen(runtime::Runtime::current().stage(), MouseEvent::MOUSE_MOVE,
+                   &MouseInputController::rememberPointer);
     } else if (type == InputEvent::DESELECT) {
         listen(subject, MouseEvent::ROLL_OUT, &MouseInputController::onRollOut);
     } else if (type == InputEvent::MOVE) {
@@ -81,8 +84,18 @@ void MouseInputController::onStageUp(runtime::Event& event) {
     setIsPressed(false);
 }
 
-void MouseInputController::onRollOver(runtime::Event&) {
+void MouseInputController::onRollOver(runtime::Event& event) {
+    // A roll-over that a pointer move brings comes before that move's notice, at a new place. One at the
+    // place of the last move is the scene changing under a still pointer (the spoken task's tap cover
+    // going away): the pointer did not come over the subject.
+    const auto* mouse = event.as<MouseEvent>();
+    if (lastPointer_ && mouse && lastPointer_->x == mouse->stageX && lastPointer_->y == mouse->stageY) return;
     _selected();
+}
+
+void MouseInputController::rememberPointer(runtime::Event& event) {
+    if (const auto* mouse = event.as<MouseEvent>())
+        lastPointer_ = runtime::Point{mouse->stageX, mouse->stageY};
 }
 
 void MouseInputController::onRollOut(runtime::Event&) {

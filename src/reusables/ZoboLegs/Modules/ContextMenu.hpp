@@ -29,7 +29,7 @@ public:
     static inline std::string TECHNICAL_PROBLEMS_ADDRESS =
         "http://www.kidora.example/intrebari_frecvente.htm";
     // The generic web-page module's settings class.
-    static inline const std::string WEB_PAGE_TEMPLATE_CLASS = "mod_0_0_0::WebpageModuleTemplate::Initializer";
+    static inline const std::string WEB_PAGE_TEMPLATE_CLASS = "zobolegs::WebpageModuleTemplate::Initializer";
 
     static void initialize();
     static void initializeModuleMenu(Module& module);

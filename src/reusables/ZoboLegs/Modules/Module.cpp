@@ -539,8 +539,9 @@ void Module::addDraggableObject(const std::shared_ptr<DraggableObjectInitializer
     if (!settings->draggableObjectContainer) settings->draggableObjectContainer = _graphics;
     if (settings->duplicateDraggableObject()) {
         std::string className = settings->draggableObjectLibraryClassName();
+        // Without a class name the copies are of the dragged clip's own library class.
         if (className.empty())
-            if (const auto clip = settings->draggableObject()) className = clip->name();
+            if (const auto clip = settings->draggableObject()) className = clip->className();
         settings->draggableObjectClass = _moduleWindow->getLibraryClass(className);
     }
     auto drag = DraggableObject::create(*settings);

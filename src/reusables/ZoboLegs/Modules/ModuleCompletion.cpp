@@ -232,12 +232,12 @@ void Module::continueZoboOptions(bool showNextButton) {
 }
 
 void Module::freeze_graphics() {
-    if (flow_.graphicsFrozen || !_graphics || !_zoboStates) return;
+    if (flow_.graphicsFrozen || !_graphics) return;
     flow_.graphicsFrozen = true;
     auto* stage = _graphics->stage();
-    const auto holder = _zoboStates->outerClip();
+    const auto holder = _zoboStates ? _zoboStates->outerClip() : nullptr;
     const auto animation = _gameCompleteAnimation ? _gameCompleteAnimation->outerClip() : nullptr;
-    _zoboStates->hide();
+    if (_zoboStates) _zoboStates->hide();
     if (_gameCompleteAnimation) _gameCompleteAnimation->hide();
     std::shared_ptr<runtime::Bitmap> still;
     if (stage && stage->snapshotProvider()) {
@@ -254,7 +254,7 @@ void Module::freeze_graphics() {
         still->setWidth(stage->stageWidth());
         still->setHeight(stage->stageHeight());
     }
-    _zoboStates->show();
+    if (_zoboStates) _zoboStates->show();
     if (_gameCompleteAnimation) _gameCompleteAnimation->show();
     if (auto* zobo = mascot()) zobo->sendZoboToFront();
     // Only the mascot stays; the game's own clips leave the screen, stopped and hidden.

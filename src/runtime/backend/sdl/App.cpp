@@ -77,6 +77,8 @@ struct App::Impl {
         runtime.sound().setDataFolder(runtime.dataFolder());
         runtime.sound().setObserver(&trace);
         runtime.native().setExitHandler([this](int code) { requestExit(code); });
+        if (options.localTime)
+            runtime.native().setDateTimeSource(dateTimeFollowing(runtime.clock(), *options.localTime));
         runtime.native().setScreenSize(options.hasSize() ? options.width : 800,
                                        options.hasSize() ? options.height : 600);
         runtime.stage().setSnapshotProvider(shots);
@@ -142,6 +144,7 @@ struct App::Impl {
         settings.windowed = options.windowed;
         if (options.hasSize()) settings.width = options.width, settings.height = options.height;
         window = std::make_unique<SdlWindow>(settings);
+        runtime.native().setWindowHandle(window->x11Handle());
         compositor = makeWindowCompositor(*window, rasters);
         input = std::make_unique<SdlInput>(runtime.input());
         windowResized();

@@ -30,6 +30,8 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
+    // The X11 window id, or 0 on another video driver.
+    unsigned long x11Handle() const;
     // In the units of mouse coordinates.
     void size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
     // Drawable pixels (larger than size() on high-density screens).

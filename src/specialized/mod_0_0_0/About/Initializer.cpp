@@ -9,7 +9,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/display/MovieClip.hpp"
-#include "runtime/services/SystemBrowser.hpp"
+#include "runtime/services/web/WebServices.hpp"
 
 namespace mod_0_0_0::About {
 
@@ -53,7 +53,7 @@ void ModuleCode::logoPressed(runtime::Event& event) {
     const std::string logo = button ? button->name() : "";
     if (Defaults::TARGET_OS == OperatingSystem::MAC) {
         // The system's own opener, given the address as one argument: no shell sees it.
-        if (!runtime::openInBrowser(siteOf(logo)))
+        if (!runtime::Runtime::current().web().openInSystemBrowser(siteOf(logo)))
             runtime::debugLog("About: no browser could be started for " + siteOf(logo));
     } else if (Defaults::TARGET_OS == OperatingSystem::WINDOWS) {
         loadModule(logo == BRAND_LOGO ? zobolegs::DefaultInitializerModules::KIDORA_WEBPAGE()

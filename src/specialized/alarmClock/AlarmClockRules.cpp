@@ -1,4 +1,4 @@
-#include "specialized/mod_2_2_1/AlarmClockRules.hpp"
+#include "specialized/alarmClock/AlarmClockRules.hpp"
 
 #include "specialized/clockHands/DraggableHands.hpp"
 
@@ -45,7 +45,7 @@ bool isRightAnswer(double hourRotation, double minuteRotation, const Exercise& e
 
 ShownAnswer shownAnswer(const Exercise& exercise) {
     return {30.0 * exercise.ora + exercise.min / 2.0, exercise.min / 5.0 * 30,
-            std::to_string(exercise.ora) + ":" + twoDigits(exercise.min)};
+            clockhands::displayedTime(exercise.ora, exercise.min)};
 }
 
 } // namespace alarmclock

@@ -27,7 +27,7 @@ bool isRightAnswer(double hourRotation, double minuteRotation, const Exercise& e
 struct ShownAnswer {
     double hourRotation;
     double minuteRotation;
-    std::string display; // the hour without a leading zero: "7:00", "12:30", "3:45"
+    std::string display; // as the clock's display writes a time: "07:00", "12:30", "03:45"
 };
 ShownAnswer shownAnswer(const Exercise& exercise);
 

@@ -1,4 +1,4 @@
-#include "specialized/mod_2_2_1/AlarmClockLevel.hpp"
+#include "specialized/alarmClock/AlarmClockLevel.hpp"
 
 #include "reusables/ZoboLegs/FloatingTools/Companions.hpp"
 #include "reusables/ZoboLegs/ModuleTask/ModuleTask.hpp"

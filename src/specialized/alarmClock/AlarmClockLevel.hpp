@@ -1,8 +1,8 @@
 #pragma once
 
 #include "reusables/ZoboLegs/Modules/SpecializedModules/SectionModule.hpp"
+#include "specialized/alarmClock/AlarmClockRules.hpp"
 #include "specialized/clockHands/DraggableClock.hpp"
-#include "specialized/mod_2_2_1/AlarmClockRules.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,0 +1,5 @@
+"""Wallpaper 3: clocks flying like balloons over the meadow, each at another hour."""
+
+import tikolo_wallpapers
+
+print(tikolo_wallpapers.wallpaper_3())
