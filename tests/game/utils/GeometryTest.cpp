@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
-#include <tuple>
 
 namespace zobolegs {
 namespace {
@@ -58,21 +57,6 @@ TEST(GeometryTest, NormalisationConversionAndShortestTurn) {
     };
     for (const auto& [from, to, turn] : turns)
         EXPECT_NEAR(Geometry::getAnglesShortestTravel(from, to), turn, eps) << from << " → " << to;
-}
-
-TEST(GeometryTest, TheHourHandTurnsATwelfthOfTheMinuteHandsShorterWay) {
-    const std::tuple<double, double, double> cases[] = {
-        {354, 6, 1},                 // across twelve, clockwise: 12° of the minute hand
-        {6, 354, -1},                // the same step back
-        {0, 90, 7.5},                // a quarter of an hour
-        {90, 0, -7.5}, {330, 30, 5}, // ten to to ten past
-        {0, 180, 15},                // half a turn from twelve goes forward
-        {180, 0, -15},               // and back from six
-        {-90, 90, 15},               // a rotation given below zero
-        {45, 45, 0},
-    };
-    for (const auto& [from, to, hourTurn] : cases)
-        EXPECT_NEAR(Geometry::hourHandTurn(from, to), hourTurn, 1e-9) << from << "° → " << to << "°";
 }
 
 TEST(GeometryTest, RotationAboutAPivotTurnsClockwiseByWholeDegrees) {

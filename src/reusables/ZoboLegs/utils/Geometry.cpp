@@ -56,12 +56,6 @@ double Geometry::getAnglesShortestTravel(double start, double target) {
     return d < pi ? d : -(2 * pi - d);
 }
 
-double Geometry::hourHandTurn(double previousMinuteRotation, double currentMinuteRotation) {
-    const double cur = normalizeAngle(degreesToRadian(currentMinuteRotation));
-    const double prev = normalizeAngle(degreesToRadian(previousMinuteRotation));
-    return -getAnglesShortestTravel(prev, cur) * 30 / (2 * pi);
-}
-
 runtime::Matrix Geometry::rotatedAbout(const runtime::Matrix& matrix, double degrees, runtime::Point pivot) {
     const double q = std::trunc(degrees) * pi / 180;
     const double c = std::cos(q), s = std::sin(q);

@@ -26,9 +26,6 @@ struct Geometry {
     // The signed turn of at most half a turn from `start` to `target` (both within one turn), positive
     // counter-clockwise; exactly half a turn is +π when start > target and −π otherwise.
     static double getAnglesShortestTravel(double start, double target);
-    // How far the hour hand turns, in display degrees, while the minute hand goes from one display
-    // rotation to the other by the shorter way: a twelfth of the minute hand's turn.
-    static double hourHandTurn(double previousMinuteRotation, double currentMinuteRotation);
     // `matrix` turned clockwise on screen by whole degrees (a fraction is dropped towards zero) about
     // `pivot`, given in the coordinates the matrix maps into.
     static runtime::Matrix rotatedAbout(const runtime::Matrix& matrix, double degrees, runtime::Point pivot);
