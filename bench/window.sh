@@ -28,6 +28,9 @@ screens=(
   "live-clock|--module mod_5_1_1::Initializer"
   "boards|--module mod_0_0_0::BoardsModule::win::Initializer"
   "wallpapers|--module mod_0_0_0::Wallpapers::Initializer"
+  "practice|--module mod_1_1_1::Initializer"
+  "practice-five|--module mod_1_1_2::Initializer"
+  "broken-dial|--module mod_2_1_1::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")
 sizes=("1024x768|1280x800x24|--windowed --size 1024x768" "1920x1080|1920x1080x24|")

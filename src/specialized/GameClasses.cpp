@@ -15,6 +15,9 @@
 #include "specialized/mod_0_0_0/Verdino/Initializer.hpp"
 #include "specialized/mod_0_0_0/Wallpapers/Initializer.hpp"
 #include "specialized/mod_0_0_0/ZoboSong/Initializer.hpp"
+#include "specialized/mod_1_1_1/Initializer.hpp"
+#include "specialized/mod_1_1_2/Initializer.hpp"
+#include "specialized/mod_2_1_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/intro/Initializer.hpp"
 #include "specialized/mod_2_2_2/Initializer.hpp"
@@ -38,6 +41,9 @@ template <class Settings, class Code> void registerPair() {
 void registerGameClasses() {
     registerPair<title::Initializer, title::ModuleCode>();
     registerPair<mod_0_0_0::Initializer, mod_0_0_0::ModuleCode>();
+    registerPair<mod_1_1_1::Initializer, mod_1_1_1::ModuleCode>();
+    registerPair<mod_1_1_2::Initializer, mod_1_1_2::ModuleCode>();
+    registerPair<mod_2_1_1::Initializer, mod_2_1_1::ModuleCode>();
     registerPair<mod_0_0_0::ZoboSong::Initializer, mod_0_0_0::ZoboSong::ModuleCode>();
     registerPair<mod_0_0_0::ExitModule::Initializer, mod_0_0_0::ExitModule::ModuleCode>();
     registerPair<mod_0_0_0::ExitModule::android::Initializer, mod_0_0_0::ExitModule::android::ModuleCode>();

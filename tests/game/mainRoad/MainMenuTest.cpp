@@ -96,7 +96,7 @@ TEST_F(MainMenuTest, TheAlarmButtonsOpenTheIntrosAndButtonsOfActivitiesNotBuiltD
     EXPECT_EQ(mod_0_0_0::ModuleCode::activityOf("bt_practica1"), "mod_1_1_2::Initializer");
     EXPECT_EQ(mod_0_0_0::ModuleCode::activityOf("bt_practica2"), "mod_1_1_1::Initializer");
     openMenu();
-    tapClip("bt_practica1");
+    tapClip("bt_test");
     settle();
     EXPECT_THAT(loaded, ElementsAre(mod_0_0_0::Initializer::CLASS_NAME)) << "still on the menu";
     EXPECT_EQ(run_.errors().size(), 0u);

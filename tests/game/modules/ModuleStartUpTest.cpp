@@ -96,15 +96,25 @@ TEST_F(ModuleStartUpTest, TheTaskSpokenToItsEndResumesTheModuleAndMaySpeakAgain)
     EXPECT_EQ(recorder.log.back(), "module moduleTaskAudioSequenceComplete");
 }
 
-TEST_F(ModuleStartUpTest, AMissingGraphicsFileLeavesTheLoadingScreenAndSendsNothing) {
+TEST_F(ModuleStartUpTest, AScreenWhoseGraphicsCannotBeLoadedSaysWhyAndTheOneItCameFromComesBack) {
     registerVariant("tests::Lost",
                     [](ModuleInitializer& s) { s.GAME_GRAPHICS_FILENAME = "modules/none.anim"; });
     makeLoader();
+    loader->loadModule(InitializerClass(tests::Board::NAME));
+    settle();
     loader->loadModule(InitializerClass("tests::Lost"));
     settle();
-    EXPECT_THAT(recorder.log, ElementsAre());
-    EXPECT_TRUE(loaded.empty());
-    EXPECT_TRUE(loader->waitingScreen()->content()->numChildren() > 0) << "the loading background stays";
+    EXPECT_TRUE(debug.any("the screen \"tests::Lost\" cannot be built: its graphics cannot be loaded"));
+    EXPECT_THAT(loaded, ElementsAre(tests::Board::NAME, tests::Board::NAME));
+    EXPECT_EQ(loader->moduleInitializer()->ownClass.name(), tests::Board::NAME);
+    EXPECT_TRUE(loader->moduleEngine()) << "a screen is running again";
+
+    // With no screen before it and no Home of its own, it says so and nothing else is loaded.
+    debug.lines.clear();
+    makeLoader();
+    loader->loadModule(InitializerClass("tests::Lost"));
+    settle();
+    EXPECT_TRUE(debug.any("cannot be built: its graphics cannot be loaded"));
     ClassRegistry<ModuleInitializer>::remove("tests::Lost");
 }
 

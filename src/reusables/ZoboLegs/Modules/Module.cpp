@@ -82,6 +82,10 @@ Module::Module(std::shared_ptr<ModuleInitializer> settings, std::shared_ptr<Wind
         record->setShowVisualObjectAfterLoad(true);
     }
     auto window = Window::create(record);
+    if (!file.empty())
+        listen(*window, VisualObjectEvents::LOAD_ERROR, [this](runtime::Event&) {
+            dispatchEvent(ModuleEvent(ModuleEvent::MODULE_GRAPHICS_LOAD_ERROR));
+        });
     if (!_moduleWindow) _moduleWindow = std::move(window);
 }
 

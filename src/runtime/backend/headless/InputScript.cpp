@@ -23,8 +23,6 @@ std::string upper(std::string_view s) {
 
 // Longer waits are taken for mistakes: virtual time would run for hours to reach them.
 constexpr double MAX_WAIT_MS = 10 * 60 * 1000;
-// A script is typed or generated text; anything larger is not one.
-constexpr std::size_t MAX_SCRIPT_BYTES = 64 << 20;
 
 [[noreturn]] void fail(int line, const std::string& what) {
     throw UsageError("InputScript : line " + std::to_string(line) + ": " + what);
@@ -155,8 +153,12 @@ std::vector<ScriptStep> parseInputScript(std::string_view text) {
 std::vector<ScriptStep> loadInputScript(const std::string& path) {
     const Files::BoundedRead read = Files::readBounded(path, MAX_SCRIPT_BYTES);
     switch (read.outcome) {
-    case Files::BoundedRead::Outcome::Read:
-        return parseInputScript(read.bytes);
+    case Files::BoundedRead::Outcome::Read: {
+        // Editors on some systems start a UTF-8 file with a byte-order mark.
+        std::string_view text = read.bytes;
+        if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        return parseInputScript(text);
+    }
     case Files::BoundedRead::Outcome::NotASmallFile:
         throw UsageError("InputScript : " + path + " is not a script file (" + read.reason + ")");
     case Files::BoundedRead::Outcome::Missing:
