@@ -31,6 +31,7 @@ screens=(
   "practice|--module mod_1_1_1::Initializer"
   "practice-five|--module mod_1_1_2::Initializer"
   "broken-dial|--module mod_2_1_1::Initializer"
+  "test|--module mod_3_1_1::Initializer"
   "slideshow|--module mod_4_1_1::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")

@@ -24,6 +24,8 @@
 #include "specialized/mod_2_2_2/intro/Initializer.hpp"
 #include "specialized/mod_2_2_3/Initializer.hpp"
 #include "specialized/mod_2_2_3/intro/Initializer.hpp"
+#include "specialized/mod_3_1_1/Initializer.hpp"
+#include "specialized/mod_3_1_1/ModuleCode.hpp"
 #include "specialized/mod_4_1_1/Initializer.hpp"
 #include "specialized/mod_5_1_1/Initializer.hpp"
 #include "specialized/mod_5_1_1/ModuleCode.hpp"
@@ -58,6 +60,7 @@ void registerGameClasses() {
     registerPair<mod_2_2_1::Initializer, mod_2_2_1::ModuleCode>();
     registerPair<mod_2_2_2::Initializer, mod_2_2_2::ModuleCode>();
     registerPair<mod_2_2_3::Initializer, mod_2_2_3::ModuleCode>();
+    registerPair<mod_3_1_1::Initializer, mod_3_1_1::ModuleCode>();
     registerPair<mod_5_1_1::Initializer, mod_5_1_1::ModuleCode>();
     // The desktop builds' web pages.
     registerPair<zobolegs::WebpageModuleTemplate::Initializer, zobolegs::WebpageModuleTemplate::ModuleCode>();

@@ -63,6 +63,7 @@ TEST_F(ModuleStartUpTest, WithNothingToWaitForTheStartUpEndsInsideTheConstructor
     EXPECT_TRUE(current().paused()) << "no task: it waits for the module to resume itself";
     EXPECT_FALSE(current().moduleTask());
     EXPECT_THAT(loaded, ElementsAre(tests::Plain::NAME));
+    EXPECT_TRUE(debug.any("tests::TestModule has no task sound and PLAY_TASK_WHEN_MODULE_STARTS is true"));
 }
 
 TEST_F(ModuleStartUpTest, WithoutTheStartTaskTheModuleRunsAtOnceAndHasNoTask) {
@@ -76,6 +77,7 @@ TEST_F(ModuleStartUpTest, WithoutTheStartTaskTheModuleRunsAtOnceAndHasNoTask) {
                 ElementsAre("module moduleActivityPaused", "module moduleActivityResumed"));
     EXPECT_EQ(recorder.log.back(), "module moduleUILoaded");
     EXPECT_FALSE(current().moduleTask());
+    EXPECT_FALSE(debug.any("has no task sound")) << "it is not waiting for a task";
     ClassRegistry<ModuleInitializer>::remove("tests::Quiet");
 }
 
