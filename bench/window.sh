@@ -28,6 +28,7 @@ screens=(
   "live-clock|--module mod_5_1_1::Initializer"
   "boards|--module mod_0_0_0::BoardsModule::win::Initializer"
   "wallpapers|--module mod_0_0_0::Wallpapers::Initializer"
+  "history-question|--module playingHistoryLoader::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")
 sizes=("1024x768|1280x800x24|--windowed --size 1024x768" "1920x1080|1920x1080x24|")

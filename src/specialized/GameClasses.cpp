@@ -23,6 +23,8 @@
 #include "specialized/mod_2_2_3/intro/Initializer.hpp"
 #include "specialized/mod_5_1_1/Initializer.hpp"
 #include "specialized/mod_5_1_1/ModuleCode.hpp"
+#include "specialized/playingHistoryLoader/Initializer.hpp"
+#include "specialized/playingHistoryLoader/ModuleCode.hpp"
 #include "specialized/title/Initializer.hpp"
 
 namespace specialized {
@@ -52,6 +54,7 @@ void registerGameClasses() {
     registerPair<mod_2_2_2::Initializer, mod_2_2_2::ModuleCode>();
     registerPair<mod_2_2_3::Initializer, mod_2_2_3::ModuleCode>();
     registerPair<mod_5_1_1::Initializer, mod_5_1_1::ModuleCode>();
+    registerPair<playingHistoryLoader::Initializer, playingHistoryLoader::ModuleCode>();
     // The desktop builds' web pages.
     registerPair<zobolegs::WebpageModuleTemplate::Initializer, zobolegs::WebpageModuleTemplate::ModuleCode>();
     registerPair<mod_0_0_0::About::WebPageModules::KorvaloInitializer,
