@@ -12,6 +12,7 @@
 #include "specialized/mod_0_0_0/Facebook/Initializer.hpp"
 #include "specialized/mod_0_0_0/GeneralHelp/Initializer.hpp"
 #include "specialized/mod_0_0_0/Initializer.hpp"
+#include "specialized/mod_0_0_0/RewardModule/Initializer.hpp"
 #include "specialized/mod_0_0_0/Verdino/Initializer.hpp"
 #include "specialized/mod_0_0_0/Wallpapers/Initializer.hpp"
 #include "specialized/mod_0_0_0/ZoboSong/Initializer.hpp"
@@ -55,6 +56,7 @@ void registerGameClasses() {
     registerPair<mod_2_2_3::Initializer, mod_2_2_3::ModuleCode>();
     registerPair<mod_5_1_1::Initializer, mod_5_1_1::ModuleCode>();
     registerPair<playingHistoryLoader::Initializer, playingHistoryLoader::ModuleCode>();
+    registerPair<mod_0_0_0::RewardModule::Initializer, mod_0_0_0::RewardModule::ModuleCode>();
     // The desktop builds' web pages.
     registerPair<zobolegs::WebpageModuleTemplate::Initializer, zobolegs::WebpageModuleTemplate::ModuleCode>();
     registerPair<mod_0_0_0::About::WebPageModules::KorvaloInitializer,

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The real program, headless, on the reward side's screens: the keep-or-reset question answered yes and
-# no, each going on to the main menu; and no screen change tells of a companion that is missing.
+# no, each going on to the main menu; the diploma with a domain still without a coin and with a coin in
+# every domain, its name typed and the page printed (a stand-in for lp keeps the PDF, which pdftoppm
+# turns into a picture); and no screen change tells of a companion that is missing.
 set -euo pipefail
-program=$1
-out=$2
+real_program=$1
+coins_program=$2
+out=$3
+program=$real_program
 mkdir -p "$out"
 export XDG_RUNTIME_DIR="$out/run"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -57,5 +61,42 @@ expect_in_order "$out/history-no.txt" "module-loaded $HISTORY" "sound-start butt
 # A tap while the question is spoken only stops it; the answer comes after.
 run history-early $HISTORY wait+1000 click+700+100 wait+300 $(tap2 400 300) wait+1000
 expect_in_order "$out/history-early.txt" "sound-end moduleTaskAudioChannel .*intrebare.mp3" "module-loaded $MENU"
+
+# The diploma, reached by --module in a fresh run: no coins, no name entry, no print.
+DIPLOMA=mod_0_0_0::RewardModule::Initializer
+run diploma-empty $DIPLOMA wait+1000 "shot+$out/diploma-empty.png" wait+12000
+expect_in_order "$out/diploma-empty.txt" "module-loaded $DIPLOMA" "sound-start moduleTaskAudioChannel .*/d_intro.mp3" \
+  "sound-start moduleTaskAudioChannel .*/d_nu.mp3"
+expect_none "$out/diploma-empty.txt" "d_da.mp3"
+
+# A stand-in for the print command: it keeps the PDF it is handed.
+mkdir -p "$out/bin"
+cat > "$out/bin/lp" <<LP
+#!/usr/bin/env bash
+cp "\${@: -1}" "$out/printed.pdf"
+echo "request id is fake-1 (1 file(s))"
+LP
+chmod +x "$out/bin/lp"
+export PATH="$out/bin:$PATH"
+
+program=$coins_program
+# Domain 4 without a coin: the print slot stays off, so a press on it prints nothing, and typing writes
+# no name.
+rm -f "$out/printed.pdf"
+run diploma-some playthrough::SomeCoins wait+14000 click+400+200 "type+Ana" wait+300 "shot+$out/diploma-some.png" \
+  $(tap2 216 548) wait+2000
+expect_in_order "$out/diploma-some.txt" "module-loaded $DIPLOMA" "sound-start moduleTaskAudioChannel .*/d_nu.mp3"
+[ ! -e "$out/printed.pdf" ] || { echo "diploma-some: a diploma was printed without every coin"; exit 1; }
+
+# A coin in every domain: the name typed (control characters and a name past its length are refused),
+# then the print slot hands the page to lp as a PDF.
+run diploma-all playthrough::AllCoins wait+16000 click+400+200 "type+Ștefănița Țurcanu-Bîrsan" "type+ foarte lung de tot" \
+  wait+300 "shot+$out/diploma-all.png" $(tap2 216 548) wait+3000
+expect_in_order "$out/diploma-all.txt" "module-loaded $DIPLOMA" "sound-start moduleTaskAudioChannel .*/d_da.mp3"
+[ -s "$out/printed.pdf" ] || { echo "diploma-all: nothing was printed"; tail "$out/diploma-all-stderr.txt"; exit 1; }
+if command -v pdftoppm >/dev/null; then
+  pdftoppm -png -r 40 -singlefile "$out/printed.pdf" "$out/printed"
+  [ -s "$out/printed.png" ] || { echo "diploma-all: the printed PDF holds no page"; exit 1; }
+fi
 
 echo "reward side: every screen played"

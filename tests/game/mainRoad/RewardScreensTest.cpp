@@ -1,5 +1,8 @@
 #include "game/mainRoad/MainRoadScene.hpp"
 
+#include "reusables/ZoboLegs/FloatingTools/WindowMenu.hpp"
+#include "runtime/display/TextField.hpp"
+#include "specialized/mod_0_0_0/RewardModule/Initializer.hpp"
 #include "specialized/playingHistoryLoader/Initializer.hpp"
 #include "specialized/playingHistoryLoader/ModuleCode.hpp"
 
@@ -89,6 +92,64 @@ TEST_F(RewardScreensTest, AHistoryThatCannotBeWrittenIsToldAndTheScreenGoesOn) {
     EXPECT_TRUE(debug.any("was not written"));
     EXPECT_TRUE(fs::is_directory(progressFolder() / "playingHistory.txt"));
     EXPECT_FALSE(RewardsSystem::getGameCompleted(1, 1)) << "cleared for this run all the same";
+}
+
+// --- Diploma ---
+
+class DiplomaTest : public RewardScreensTest {
+protected:
+    runtime::DisplayObjectContainer& diploma() {
+        return dynamic_cast<runtime::DisplayObjectContainer&>(
+            *module().graphics()->getChildByName(mod_0_0_0::RewardModule::ModuleCode::PRINT_CONTAINER));
+    }
+    runtime::TextField& field(const std::string& name) {
+        return dynamic_cast<runtime::TextField&>(*diploma().getChildByName(name));
+    }
+    runtime::DisplayObject& coin(int domain) {
+        return *diploma().getChildByName("banutzi_" + std::to_string(domain));
+    }
+    bool printEnabled() { return loader->windowMenu()->slotButtons()[2]->enabled(); }
+};
+
+TEST_F(DiplomaTest, ADomainWithoutCoinsDimsItsCoinAndKeepsTheNameAndThePrintOff) {
+    EXPECT_EQ(mod_0_0_0::RewardModule::domainsCount(), 5) << "the domains of the level table";
+    for (int domain : {1, 2, 2, 3, 5})
+        RewardsSystem::domainRewardEarned(domain, 1);
+    start(mod_0_0_0::RewardModule::Initializer::CLASS_NAME);
+    EXPECT_EQ(field("contor_banutzi_2").text(), "2");
+    EXPECT_EQ(field("contor_banutzi_4").text(), "0");
+    EXPECT_DOUBLE_EQ(coin(4).alpha(), 0.3);
+    EXPECT_DOUBLE_EQ(coin(5).alpha(), 1.0);
+    EXPECT_FALSE(field("nume").editable());
+    EXPECT_FALSE(printEnabled());
+    settle(20000);
+    EXPECT_THAT(soundsOn("moduleTaskAudioChannel"),
+                ElementsAre("start d_intro.mp3", "end d_intro.mp3", "start d_nu.mp3", "end d_nu.mp3"));
+}
+
+TEST_F(DiplomaTest, ACoinInEveryDomainLetsTheChildTypeANameAndPrint) {
+    for (int domain = 1; domain <= 5; ++domain)
+        RewardsSystem::domainRewardEarned(domain, domain);
+    start(mod_0_0_0::RewardModule::Initializer::CLASS_NAME);
+    for (int domain = 1; domain <= 5; ++domain)
+        EXPECT_EQ(field("contor_banutzi_" + std::to_string(domain)).text(), std::to_string(domain));
+    EXPECT_TRUE(printEnabled());
+    auto& name = field("nume");
+    ASSERT_TRUE(name.editable());
+    struct Typed {
+        std::string typed;
+        std::string kept;
+    };
+    for (const Typed& t :
+         {Typed{"Ștefănița", "Ștefănița"}, Typed{"Ţ-Îâ ă'ş", "Ţ-Îâ ă'ş"}, Typed{"A\tn\na\x1b\x7f<b>", "Anab"},
+          Typed{"Ana/../x", "Anax"}, Typed{std::string(30, 'a'), std::string(24, 'a')}}) {
+        name.setText("");
+        name.insertTypedText(t.typed);
+        EXPECT_EQ(name.text(), t.kept) << t.typed;
+    }
+    settle(20000);
+    EXPECT_THAT(soundsOn("moduleTaskAudioChannel"),
+                ElementsAre("start d_intro.mp3", "end d_intro.mp3", "start d_da.mp3", "end d_da.mp3"));
 }
 
 } // namespace
