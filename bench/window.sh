@@ -30,6 +30,7 @@ screens=(
   "wallpapers|--module mod_0_0_0::Wallpapers::Initializer"
   "history-question|--module playingHistoryLoader::Initializer"
   "diploma|--module mod_0_0_0::RewardModule::Initializer"
+  "logo-intro|--module logoIntro::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")
 sizes=("1024x768|1280x800x24|--windowed --size 1024x768" "1920x1080|1920x1080x24|")

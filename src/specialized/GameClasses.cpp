@@ -2,6 +2,7 @@
 
 #include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebpageModuleTemplate/Initializer.hpp"
+#include "specialized/logoIntro/Initializer.hpp"
 #include "specialized/mod_0_0_0/About/Initializer.hpp"
 #include "specialized/mod_0_0_0/About/WebPageModules/Initializers.hpp"
 #include "specialized/mod_0_0_0/BoardsModule/mac/Initializer.hpp"
@@ -57,6 +58,7 @@ void registerGameClasses() {
     registerPair<mod_5_1_1::Initializer, mod_5_1_1::ModuleCode>();
     registerPair<playingHistoryLoader::Initializer, playingHistoryLoader::ModuleCode>();
     registerPair<mod_0_0_0::RewardModule::Initializer, mod_0_0_0::RewardModule::ModuleCode>();
+    registerPair<logoIntro::Initializer, logoIntro::ModuleCode>();
     // The desktop builds' web pages.
     registerPair<zobolegs::WebpageModuleTemplate::Initializer, zobolegs::WebpageModuleTemplate::ModuleCode>();
     registerPair<mod_0_0_0::About::WebPageModules::KorvaloInitializer,

@@ -2,7 +2,7 @@
 # The real program, headless, on the reward side's screens: the keep-or-reset question answered yes and
 # no, each going on to the main menu; the diploma with a domain still without a coin and with a coin in
 # every domain, its name typed and the page printed (a stand-in for lp keeps the PDF, which pdftoppm
-# turns into a picture); and no screen change tells of a companion that is missing.
+# turns into a picture); the logo intro played and skipped; and no screen change tells of a companion that is missing.
 set -euo pipefail
 real_program=$1
 coins_program=$2
@@ -78,6 +78,19 @@ echo "request id is fake-1 (1 file(s))"
 LP
 chmod +x "$out/bin/lp"
 export PATH="$out/bin:$PATH"
+
+# The logo intro: played to its end it stops on the finished logo; a click while the balls are still
+# falling skips straight to that same picture, and a second click changes nothing.
+LOGO=logoIntro::Initializer
+run logo-played $LOGO wait+2500 "shot+$out/logo-falling.png" wait+7500 "shot+$out/logo-end.png"
+run logo-skipped $LOGO wait+1000 click+400+300 wait+500 "shot+$out/logo-skipped.png" click+400+300 wait+9000 \
+  "shot+$out/logo-skipped-later.png"
+same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+if command -v compare >/dev/null; then
+  same "$out/logo-end.png" "$out/logo-skipped.png" || { echo "logo: the skip does not end where the intro ends"; exit 1; }
+  same "$out/logo-skipped.png" "$out/logo-skipped-later.png" || { echo "logo: the end moved after a skip"; exit 1; }
+  ! same "$out/logo-falling.png" "$out/logo-end.png" || { echo "logo: nothing happened before the end"; exit 1; }
+fi
 
 program=$coins_program
 # Domain 4 without a coin: the print slot stays off, so a press on it prints nothing, and typing writes

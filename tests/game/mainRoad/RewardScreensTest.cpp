@@ -2,6 +2,8 @@
 
 #include "reusables/ZoboLegs/FloatingTools/WindowMenu.hpp"
 #include "runtime/display/TextField.hpp"
+#include "specialized/logoIntro/Initializer.hpp"
+#include "specialized/logoIntro/LogoIntroScript.hpp"
 #include "specialized/mod_0_0_0/RewardModule/Initializer.hpp"
 #include "specialized/playingHistoryLoader/Initializer.hpp"
 #include "specialized/playingHistoryLoader/ModuleCode.hpp"
@@ -150,6 +152,53 @@ TEST_F(DiplomaTest, ACoinInEveryDomainLetsTheChildTypeANameAndPrint) {
     settle(20000);
     EXPECT_THAT(soundsOn("moduleTaskAudioChannel"),
                 ElementsAre("start d_intro.mp3", "end d_intro.mp3", "start d_da.mp3", "end d_da.mp3"));
+}
+
+// --- Logo intro ---
+
+class LogoIntroTest : public RewardScreensTest {
+protected:
+    runtime::MovieClip& root() { return *module().graphics(); }
+    runtime::DisplayObject* child(const std::string& name) { return root().getChildByName(name); }
+    void click() {
+        const auto at = root().localToGlobal({400, 300});
+        tap(at.x, at.y);
+    }
+};
+
+TEST_F(LogoIntroTest, PlayedThroughTheBallsBecomeLettersAndTheEndFrameFollows) {
+    using S = logoIntro::LogoIntroScript;
+    start(logoIntro::Initializer::CLASS_NAME);
+    ASSERT_EQ(root().currentFrame(), 1);
+    EXPECT_FALSE(child("litera1")->visible());
+    EXPECT_DOUBLE_EQ(child("bila1")->scaleX(), 0.5);
+    settle(1300);
+    EXPECT_NEAR(child("bila1")->y(), S::FIRST_ROW_Y, 0.01) << "the first ball has landed";
+    EXPECT_NEAR(child("bila11")->y(), S::SECOND_ROW_Y, 0.01);
+    EXPECT_NEAR(child("bila19")->x(), S::FIRST_X + 8 * S::STEP_X, 0.01);
+    settle(5500);
+    for (const std::string name : {"litera1", "litera9", "litera01", "litera09"})
+        EXPECT_TRUE(child(name)->visible()) << name;
+    EXPECT_FALSE(child("bila5")->visible());
+    EXPECT_DOUBLE_EQ(child("litera02")->alpha(), S::DIMMED_LETTER_ALPHA);
+    EXPECT_DOUBLE_EQ(child("litera9")->alpha(), 1.0) << "the first row keeps its alpha";
+    settle(2000);
+    EXPECT_EQ(root().currentFrame(), 2) << "the timing clip ends it after about 8.3 s";
+}
+
+TEST_F(LogoIntroTest, AClickInAnyPhaseGoesToTheEndAndNoLaterPhaseStarts) {
+    for (const double phase : {500.0, 4600.0, 6500.0}) {
+        start(logoIntro::Initializer::CLASS_NAME);
+        settle(phase);
+        click();
+        settle(100);
+        EXPECT_EQ(root().currentFrame(), 2) << phase;
+        EXPECT_EQ(child("bila1"), nullptr) << "frame 1's clips are gone";
+        click();
+        settle(9000);
+        EXPECT_EQ(root().currentFrame(), 2) << "a second click and the timing clip only keep it there";
+        EXPECT_FALSE(debug.any("LogoIntro:"));
+    }
 }
 
 } // namespace
