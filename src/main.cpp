@@ -6,6 +6,7 @@
 #include "reusables/ZoboLegs/Defaults/SwitchesDefinitions/CompileType.hpp"
 #include "reusables/ZoboLegs/FloatingTools/CompanionClasses.hpp"
 #include "reusables/ZoboLegs/Modules/ContextMenu.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleInitializer.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/RewardsSystem.hpp"
 #include "runtime/Runtime.hpp"
@@ -68,9 +69,14 @@ int runGame(runtime::App& app) {
         setUpWebServices(shell, wrapper);
         Defaults::initialize();
         // --module names the settings class of the first screen (for checks and tests).
-        if (!shell.options().module.empty())
-            Defaults::FIRST_LOADED_MODULE_INITIALIZER_CLASS =
-                zobolegs::InitializerClass(shell.options().module);
+        if (!shell.options().module.empty()) {
+            const zobolegs::InitializerClass first(shell.options().module);
+            if (!first.isRegistered<zobolegs::ModuleInitializer>())
+                throw runtime::UsageError("--module " + shell.options().module +
+                                          ": no screen has that name (the settings class of a screen, "
+                                          "such as mod_2_2_1::Initializer)");
+            Defaults::FIRST_LOADED_MODULE_INITIALIZER_CLASS = first;
+        }
         zobolegs::ApplicationServices services{
             shell.nativeApp(), wrapper, [&shell] { shell.requestExit(0); }, {}, {}};
         zobolegs::StartUpHooks hooks;
@@ -83,7 +89,7 @@ int runGame(runtime::App& app) {
                 std::move(loaderCreated),
                 [&shell](const std::string& name) { shell.trace().moduleLoaded(name); },
                 [&shell, &wrapper](const std::string& file) {
-                    zobolegs::reportStartUpFailure("the loading screen's graphics " + file +
+                    zobolegs::reportStartUpFailure("the graphics " + file + ", which every screen needs," +
                                                        " cannot be loaded (the line above says why)",
                                                    wrapper,
                                                    [&shell](int status) { shell.requestExit(status); });

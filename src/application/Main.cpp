@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace zobolegs {
 namespace {
@@ -139,6 +140,12 @@ void Main::testForApplicationUniqueInstance() {
     }
     if (claimed) return;
     runtime::debugLog("Main: another instance of " + Defaults::PROJECT_NAME + " is running");
+    const bool quits =
+        Defaults::TARGET_OS == OperatingSystem::MAC || Defaults::TARGET_OS == OperatingSystem::WINDOWS;
+    // Whoever started this one sees why nothing opened.
+    if (quits)
+        std::fprintf(stderr, "tikolo: %s is already running; this start ends\n",
+                     Defaults::PROJECT_NAME.c_str());
     if (Defaults::TARGET_OS == OperatingSystem::MAC)
         ApplicationCommand::quit(services_);
     else if (Defaults::TARGET_OS == OperatingSystem::WINDOWS)

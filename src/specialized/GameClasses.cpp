@@ -17,12 +17,17 @@
 #include "specialized/mod_0_0_0/Verdino/Initializer.hpp"
 #include "specialized/mod_0_0_0/Wallpapers/Initializer.hpp"
 #include "specialized/mod_0_0_0/ZoboSong/Initializer.hpp"
+#include "specialized/mod_1_1_1/Initializer.hpp"
+#include "specialized/mod_1_1_2/Initializer.hpp"
+#include "specialized/mod_2_1_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/mod_2_2_1/intro/Initializer.hpp"
 #include "specialized/mod_2_2_2/Initializer.hpp"
 #include "specialized/mod_2_2_2/intro/Initializer.hpp"
 #include "specialized/mod_2_2_3/Initializer.hpp"
 #include "specialized/mod_2_2_3/intro/Initializer.hpp"
+#include "specialized/mod_3_1_1/Initializer.hpp"
+#include "specialized/mod_3_1_1/ModuleCode.hpp"
 #include "specialized/mod_5_1_1/Initializer.hpp"
 #include "specialized/mod_5_1_1/ModuleCode.hpp"
 #include "specialized/playingHistoryLoader/Initializer.hpp"
@@ -42,6 +47,9 @@ template <class Settings, class Code> void registerPair() {
 void registerGameClasses() {
     registerPair<title::Initializer, title::ModuleCode>();
     registerPair<mod_0_0_0::Initializer, mod_0_0_0::ModuleCode>();
+    registerPair<mod_1_1_1::Initializer, mod_1_1_1::ModuleCode>();
+    registerPair<mod_1_1_2::Initializer, mod_1_1_2::ModuleCode>();
+    registerPair<mod_2_1_1::Initializer, mod_2_1_1::ModuleCode>();
     registerPair<mod_0_0_0::ZoboSong::Initializer, mod_0_0_0::ZoboSong::ModuleCode>();
     registerPair<mod_0_0_0::ExitModule::Initializer, mod_0_0_0::ExitModule::ModuleCode>();
     registerPair<mod_0_0_0::ExitModule::android::Initializer, mod_0_0_0::ExitModule::android::ModuleCode>();
@@ -55,6 +63,7 @@ void registerGameClasses() {
     registerPair<mod_2_2_1::Initializer, mod_2_2_1::ModuleCode>();
     registerPair<mod_2_2_2::Initializer, mod_2_2_2::ModuleCode>();
     registerPair<mod_2_2_3::Initializer, mod_2_2_3::ModuleCode>();
+    registerPair<mod_3_1_1::Initializer, mod_3_1_1::ModuleCode>();
     registerPair<mod_5_1_1::Initializer, mod_5_1_1::ModuleCode>();
     registerPair<playingHistoryLoader::Initializer, playingHistoryLoader::ModuleCode>();
     registerPair<mod_0_0_0::RewardModule::Initializer, mod_0_0_0::RewardModule::ModuleCode>();

@@ -1,5 +1,5 @@
-// Sounds that the title, the main menu and the alarm-clock levels and intros play by name or by pattern:
-// a file missing from the sources would pass the build and be silent in the game.
+// Sounds that the title, the main menu, the alarm-clock levels and intros and the test play by name or by
+// pattern: a file missing from the sources would pass the build and be silent in the game.
 #include "runtime/media/Mp3File.hpp"
 
 #include <gtest/gtest.h>
@@ -18,11 +18,11 @@ namespace {
 const fs::path soundDir = fs::path{TIKOLO_DATA_DIR} / "sound";
 
 std::vector<std::string> mainRoadSounds() {
-    std::vector<std::string> names = {"titlu.mp3",       "d0_intro.mp3",    "common/cantecelul.mp3",
-                                      "d2_zc.mp3",       "d2_21_src1.mp3",  "d2_22_src1.mp3",
-                                      "d2_23_src1.mp3",  "d2_21_demo.mp3",  "d2_22_demo.mp3",
-                                      "d2_21_zc.mp3",    "d2_21_cocos.mp3", "d2_21_sforait.mp3",
-                                      "d2_11_oftat.mp3", "d2_21_ml.mp3",    "common/alt_exercitiu.mp3"};
+    std::vector<std::string> names = {
+        "titlu.mp3",       "d0_intro.mp3",   "common/cantecelul.mp3",    "d2_zc.mp3",
+        "d2_21_src1.mp3",  "d2_22_src1.mp3", "d2_23_src1.mp3",           "d2_21_demo.mp3",
+        "d2_22_demo.mp3",  "d2_21_zc.mp3",   "d2_21_cocos.mp3",          "d2_21_sforait.mp3",
+        "d2_11_oftat.mp3", "d2_21_ml.mp3",   "common/alt_exercitiu.mp3", "d3_11_src.mp3"};
     const auto numbered = [&](const std::string& stem, int last) {
         for (int n = 1; n <= last; ++n)
             names.push_back(stem + std::to_string(n) + ".mp3");
@@ -32,6 +32,8 @@ std::vector<std::string> mainRoadSounds() {
     numbered("d2_22_src2", 12);
     numbered("d2_23_src2", 48);
     numbered("d2_23_i", 18);
+    numbered("d3_11_src", 2);
+    numbered("d3_11_c", 3);
     for (const std::string level : {"d2_21_", "d2_22_"}) {
         numbered(level + "c", 3);
         numbered(level + "g", 3);

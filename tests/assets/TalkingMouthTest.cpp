@@ -17,6 +17,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using runtime::SpeechEnvelope;
@@ -72,6 +74,18 @@ TEST(SpeechEnvelope, ReadsItsFormatAndRefusesOthers) {
         EXPECT_THROW(SpeechEnvelope::parse(bad, "t"), runtime::Error) << bad;
     }
     EXPECT_EQ(SpeechEnvelope::readBeside("/nonexistent/a.mp3"), nullptr);
+}
+
+TEST(SpeechEnvelope, AFifoOrAHugeEnvelopeIsTakenAsNoneWithoutWaitingOrReadingIt) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tikolo-envelope-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "pipe.envelope").c_str(), 0600), 0); // no writer: opening it would wait
+    std::ofstream(folder / "huge.envelope").close();
+    std::filesystem::resize_file(folder / "huge.envelope", SpeechEnvelope::MAX_FILE_BYTES + 1);
+    EXPECT_EQ(SpeechEnvelope::readBeside((folder / "pipe.mp3").string()), nullptr);
+    EXPECT_EQ(SpeechEnvelope::readBeside((folder / "huge.mp3").string()), nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(TalkingMouth, IsShutInEverySentencesPausesAndAfterItsEnd) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace runtime {
@@ -71,7 +72,10 @@ TEST(HeadlessScene, ScriptedClicksReachTheButtonsOnTheVirtualClock) {
     const SceneRun run = runScene("clicks", "# the help button, then the other one\nwait 120\nclick 110 520\n"
                                             "wait 1000\nclick 690 520\nclick 400 100\nquit\n");
     EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(run.trace,
+    // The live heap the run ends with is told just before its exit; its amount varies.
+    const std::regex heap("1120 heap-in-use [0-9]+\n");
+    EXPECT_TRUE(std::regex_search(run.trace, heap)) << run.trace;
+    EXPECT_EQ(std::regex_replace(run.trace, heap, ""),
               "0 scene-shown clock_scene.anim\n120 clicked bt_help\n1120 clicked bt_ok\n1120 exit 0\n");
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace runtime {
 namespace {
 
@@ -53,6 +57,28 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+TEST(InputScript, AFileWithAByteOrderMarkIsReadAndAHugeOneIsRefusedUnread) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tikolo-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto marked = folder / "marked.script";
+    std::ofstream(marked) << "\xEF\xBB\xBFwait 5\nquit\n";
+    const auto steps = loadInputScript(marked.string());
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].ms, 5);
+
+    const auto huge = folder / "huge.script";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, MAX_SCRIPT_BYTES + 1); // sparse: nothing is written
+    try {
+        loadInputScript(huge.string());
+        ADD_FAILURE() << "a huge script was accepted";
+    } catch (const UsageError& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(AppOptions, ParsesTheCommonOptionsAndKeepsTheRest) {

@@ -42,6 +42,25 @@ expect 2 stderr "--module needs a value" -- --module --windowed
 expect 2 stderr "Usage: tikolo" -- --data
 expect 1 stderr "no display" -- --windowed --size 640x480
 expect 1 stderr "--headless runs without one" --
+touch "$out/a-file"
+expect 2 stderr "--data $out/a-file is not a folder" -- --headless --screenshot "$out/x.png" --data "$out/a-file"
+expect 2 stderr "the data folder given with --data, $out/none, cannot be reached" -- \
+  --headless --screenshot "$out/x.png" --data "$out/none"
+expect 2 stderr "--module mod_9_9_9::Initializer: no screen has that name" -- \
+  --headless --screenshot "$out/x.png" --module mod_9_9_9::Initializer
+
+# A run whose screenshot cannot be written ends at once with status 2 and says why, whether it was
+# asked for on the command line or by a script step; a trace that cannot be written says so.
+export XDG_RUNTIME_DIR="$out/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+expect 2 stderr "the screenshot $out/no/such/folder/x.png cannot be written" -- \
+  --headless --screenshot "$out/no/such/folder/x.png"
+printf 'wait 500\nshot %s/no/such/folder/y.png\nwait 500\nquit\n' "$out" >"$out/shot.script"
+expect 2 stderr "the screenshot $out/no/such/folder/y.png cannot be written" -- --headless --script "$out/shot.script"
+if [ -w /dev/full ]; then
+  printf 'wait 500\nquit\n' >"$out/quit.script"
+  expect 0 stderr "the trace /dev/full cannot be written" -- --headless --script "$out/quit.script" --trace /dev/full
+fi
 
 # Nothing else on stderr before the answer to a usage error (no sound or display probing).
 timeout 20 "$program" --bogus 2>"$out/stderr" >/dev/null

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real start-up with a test module as the first module: its module-loaded line reaches the trace.
-# A first module that is not registered is told on the debug output and the loading screen stays.
+# A first module that is not registered is refused as a usage error (status 2) naming it.
 set -euo pipefail
 program=$1
 out=$2
@@ -20,14 +20,11 @@ grep -q " module-loaded playthrough::Initializer$" "$out/trace.txt" ||
   { echo "no module-loaded line for the test module"; cat "$out/trace.txt" "$out/registered.err"; exit 1; }
 grep -q " exit 0$" "$out/trace.txt" || { echo "the program did not end with exit 0"; exit 1; }
 
+status=0
 "$program" --headless --module nowhere::Initializer --script "$out/script.txt" --trace "$out/missing.txt" \
-  2> "$out/missing.err"
-grep -q 'no module settings class is registered under the name "nowhere::Initializer"' "$out/missing.err" ||
-  { echo "no debug line for the unregistered module"; cat "$out/missing.err"; exit 1; }
-! grep -q " module-loaded " "$out/missing.txt" || { echo "a module was loaded"; exit 1; }
-grep -q " exit 0$" "$out/missing.txt" || { echo "the program did not end with exit 0"; exit 1; }
-if command -v convert > /dev/null; then
-  colours=$(convert "$out/loading.png" -format "%k" info:)
-  [ "$colours" -gt 200 ] || { echo "the loading screen is gone: $colours colours"; exit 1; }
-fi
-echo "first module loaded through the real start-up; an unregistered one leaves the loading screen"
+  2> "$out/missing.err" || status=$?
+[ "$status" -eq 2 ] || { echo "an unknown first module ended with status $status, not 2"; exit 1; }
+grep -q -- '--module nowhere::Initializer: no screen has that name' "$out/missing.err" ||
+  { echo "the unknown name was not told"; cat "$out/missing.err"; exit 1; }
+! grep -q " module-loaded " "$out/missing.txt" 2>/dev/null || { echo "a module was loaded"; exit 1; }
+echo "first module loaded through the real start-up; an unknown one is refused with status 2"

@@ -3,9 +3,10 @@
 steps over minutes of virtual time, run by the real program headless. It passes when every run ends
 with status 0 and the trace's "exit 0", no line of the program's output tells of an error or a
 sanitizer report, and memory stays flat: the run that plays all the steps peaks no higher than one that
-quits halfway, give or take a small allowance. The caches of the screens a run wanders through must
-be warm in both, or their filling passes for growth: when the whole run reached a screen the half did
-not, a run twice as long is compared with the whole one instead.
+quits halfway, and holds no more live heap at its end (the trace's "heap-in-use"), give or take small
+allowances. The peak alone would hide a slowly growing heap behind the allocator's slack. The caches of
+the screens a run wanders through must be warm in both, or their filling passes for growth: when the
+whole run reached a screen the half did not, a run twice as long is compared with the whole one instead.
 
     monkey_soak.py PROGRAM OUT_FOLDER [--steps N] [--seed S] [--screens FILE]
 """
@@ -25,6 +26,10 @@ WORDS = ["ceas", "Ana are mere", "ora 3", "şapte şi jumătate", "12:45", "!?"]
 ERROR_LINE = re.compile(r"error|exception|sanitizer|abort|terminate|cannot|failed|leak", re.IGNORECASE)
 # Above the short run's peak, what the long run may add: allocator slack, not a growing heap.
 ALLOWED_GROWTH_KIB = 16 * 1024
+# Above the short run's live heap at its end, what the long run may hold more: the screen it ends on and
+# the bounded caches that warm as the monkey touches more pictures (up to 4.4 MiB measured at 3000 steps
+# on the busiest screens, less at 12000), not memory kept for good.
+ALLOWED_HEAP_GROWTH_KIB = 6 * 1024
 WIDTH, HEIGHT = 800, 600
 
 
@@ -43,7 +48,7 @@ def point(rng):
 
 def script(rng, steps, quit_after):
     """The script of `steps` random steps that quits after `quit_after` of them. The steps after the quit
-    are read but never played, so that runs that quit early hold the same script as those that do not."""
+    are read but never played."""
     lines = ["wait 2000"]  # the screen arrives
     for step in range(steps):
         if step == quit_after:
@@ -104,6 +109,19 @@ def run(program, out, name, module, text):
     return problems, usage.ru_maxrss
 
 
+def heap_in_use_kib(out, name):
+    """The live heap the run held at its end, from its trace; None when the trace does not tell."""
+    path = os.path.join(out, name + ".trace")
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as trace:
+        for line in trace:
+            words = line.split()
+            if len(words) == 3 and words[1] == "heap-in-use":
+                return int(words[2]) // 1024
+    return None
+
+
 def screens_seen(out, name):
     """The screens a run loaded, from its trace."""
     path = os.path.join(out, name + ".trace")
@@ -130,12 +148,15 @@ def main():
         label = module or "start"
         rng = random.Random(f"{args.seed}/{label}")
         seed = rng.random()
-        full = script(random.Random(seed), args.steps, args.steps)
-        half = script(random.Random(seed), args.steps, args.steps // 2)
+        # Every run holds the script of the longest one, so that the script's own size, held for the run,
+        # passes for no growth; the runs differ only in when they quit.
+        full = script(random.Random(seed), 2 * args.steps, args.steps)
+        half = script(random.Random(seed), 2 * args.steps, args.steps // 2)
         problems, short_peak = run(args.program, args.out, f"{index}-half", module, half)
         more, long_peak = run(args.program, args.out, f"{index}-full", module, full)
         problems += more
         short_steps, long_steps = args.steps // 2, args.steps
+        short_run, long_run = f"{index}-half", f"{index}-full"
         if not screens_seen(args.out, f"{index}-full") <= screens_seen(args.out, f"{index}-half"):
             # The longer run reached screens the shorter did not, whose caches it filled: compare it
             # with a run twice as long instead, which has been there too.
@@ -144,11 +165,18 @@ def main():
             problems += more
             short_peak, long_peak = long_peak, twice_peak
             short_steps, long_steps = args.steps, 2 * args.steps
+            short_run, long_run = f"{index}-full", f"{index}-twice"
         if long_peak > short_peak + ALLOWED_GROWTH_KIB:
             problems.append(f"memory grows: {short_peak} KiB after {short_steps} steps, "
                             f"{long_peak} KiB after {long_steps}")
-        print(f"{label}: {args.steps} steps, peak {short_peak} / {long_peak} KiB"
-              + ("" if not problems else ": FAILED"))
+        short_heap, long_heap = heap_in_use_kib(args.out, short_run), heap_in_use_kib(args.out, long_run)
+        if short_heap is None or long_heap is None:
+            problems.append("a trace does not tell the live heap at the end")
+        elif long_heap > short_heap + ALLOWED_HEAP_GROWTH_KIB:
+            problems.append(f"live heap grows: {short_heap} KiB after {short_steps} steps, "
+                            f"{long_heap} KiB after {long_steps}")
+        print(f"{label}: {args.steps} steps, peak {short_peak} / {long_peak} KiB, "
+              f"live heap {short_heap} / {long_heap} KiB" + ("" if not problems else ": FAILED"))
         failures += [f"{label}: {p}" for p in problems]
     for failure in failures:
         print(failure)

@@ -5,7 +5,7 @@ the hub, so rotation 0 shows 12 and the angle grows clockwise. Each function ret
 document; `hand_pivot(kind, R)` gives the pivot to write in the manifest.
 
     face(R)                 dial with rim, 60 minute ticks, 12 hour ticks and the numerals 1-12
-    face(R, numerals=False) the same without numerals (the broken dial puts them back one by one)
+    face(R, numerals=False) the same without numerals; numerals=(3, 6, 9, 12) with those alone
     numeral(n, R)           one numeral as it sits on a dial of radius R (origin: its centre)
     hour_hand(R), minute_hand(R), second_hand(R), hub(R)
 
@@ -95,9 +95,9 @@ def face(R=200, numerals=True, rim=None, dial=None):
             f'<path d="M{fmt(r0 * s)} {fmt(r0 * c)} L{fmt(r1 * s)} {fmt(r1 * c)}" stroke="{col}" '
             f'stroke-width="{fmt(R * w)}" stroke-linecap="round"/>'
         )
-    if numerals:
-        for n in range(1, 13):
-            b += _numeral_text(n, R)
+    shown = range(1, 13) if numerals is True else (numerals or ())
+    for n in shown:
+        b += _numeral_text(n, R)
     return doc(box, box, b, -half, -half, defs)
 
 

@@ -18,6 +18,8 @@ struct SnapshotRequest {
     int height = 0;
     Color fillColor = 0xFFFFFF;
     double fillAlpha = 1;
+    // A picture that is blurred before it is shown: its art may be drawn at a scale a few per cent off.
+    bool draft = false;
 };
 
 // Implemented by the renderer and registered on the stage.

@@ -43,10 +43,10 @@ void Stage::notifyActivate(bool active) {
 }
 
 BitmapDataPtr Stage::snapshot(const DisplayObject& object, const Matrix& deviceTransform, int width,
-                              int height, Color fillColor, double fillAlpha) {
+                              int height, Color fillColor, double fillAlpha, bool draft) {
     if (!snapshots_) throw Error("Stage.snapshot() : no renderer is registered to draw snapshots.");
     if (width <= 0 || height <= 0) throw Error("Stage.snapshot() : the bitmap size must be positive.");
-    return snapshots_->snapshot(object, {deviceTransform, width, height, fillColor, fillAlpha});
+    return snapshots_->snapshot(object, {deviceTransform, width, height, fillColor, fillAlpha, draft});
 }
 
 void Stage::collectListeners(DisplayObject& object, const std::string& type) {

@@ -49,9 +49,9 @@ public:
     void notifyActivate(bool active);
 
     // Draws `object` into a bitmap through the registered provider; raises runtime::Error when
-    // none is registered.
+    // none is registered. `draft`: see SnapshotRequest.
     BitmapDataPtr snapshot(const DisplayObject& object, const Matrix& deviceTransform, int width, int height,
-                           Color fillColor = 0xFFFFFF, double fillAlpha = 1);
+                           Color fillColor = 0xFFFFFF, double fillAlpha = 1, bool draft = false);
     void setSnapshotProvider(std::shared_ptr<SnapshotProvider> provider) { snapshots_ = std::move(provider); }
     const std::shared_ptr<SnapshotProvider>& snapshotProvider() const { return snapshots_; }
 

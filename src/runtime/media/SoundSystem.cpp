@@ -1,16 +1,34 @@
 #include "runtime/media/SoundSystem.hpp"
 
 #include "runtime/core/Error.hpp"
+#include "runtime/core/Owner.hpp"
 #include "runtime/media/Mp3File.hpp"
 #include "runtime/services/Files.hpp"
 #include "runtime/services/Path.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace runtime {
+
+namespace {
+
+// Empty when the file can be opened for reading (without waiting, whatever it is); the system's reason
+// otherwise.
+std::string whyNotReadable(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return "";
+}
+
+} // namespace
 
 double clampVolume(double volume) {
     if (!(volume > 0)) return 0; // NaN too
@@ -40,6 +58,8 @@ std::shared_ptr<Sound> SoundSystem::loadSound(const std::string& path) {
     try {
         facts.file = resolve(path);
         problem = Files::whyNotReachable(facts.file);
+        if (!problem.empty() && problem != SoundEvents::FILE_NOT_FOUND)
+            problem = "cannot be read (" + problem + ")";
     } catch (const Error& refused) {
         problem = refused.what();
     }
@@ -47,11 +67,15 @@ std::shared_ptr<Sound> SoundSystem::loadSound(const std::string& path) {
     if (!problem.empty())
         ; // said above
     else if (!std::filesystem::is_regular_file(facts.file, error))
-        problem = "not a file";
+        problem = "not a regular file";
+    else if (const std::string unreadable = whyNotReadable(facts.file); !unreadable.empty())
+        problem = "cannot be read (" + unreadable + ")";
     else {
         facts.bytesTotal = std::filesystem::file_size(facts.file, error);
         if (error)
-            problem = "cannot read the file";
+            problem = "cannot be read (" + error.message() + ")";
+        else if (facts.bytesTotal > MAX_SOUND_BYTES)
+            problem = "larger than " + std::to_string(MAX_SOUND_BYTES >> 20) + " MiB";
         else if (facts.bytesTotal > 0) {
             try {
                 facts.lengthMs = Mp3File::scan(facts.file).lengthMs;
@@ -69,7 +93,7 @@ std::shared_ptr<Sound> SoundSystem::loadSound(const std::string& path) {
     std::string text;
     if (!problem.empty())
         text = "Sound load error - " + problem + " : \"" + path + "\" (" + sound->file() + ")";
-    scheduler_.callAfter(0, [weak = std::weak_ptr<Sound>(sound), text = std::move(text)] {
+    scheduler_.callAfter(0, [weak = std::weak_ptr<Sound>(sound), text = std::move(text), problem] {
         const auto sound = weak.lock();
         if (!sound) return;
         if (text.empty()) {
@@ -77,7 +101,7 @@ std::shared_ptr<Sound> SoundSystem::loadSound(const std::string& path) {
             sound->dispatchEvent(SoundEvents::COMPLETE);
         } else {
             sound->status_ = Sound::Status::Failed;
-            SoundLoadErrorEvent event(text);
+            SoundLoadErrorEvent event(text, problem);
             sound->dispatchEvent(event);
         }
     });
@@ -100,7 +124,14 @@ std::shared_ptr<SoundChannel> SoundSystem::play(const Sound& sound, double start
 }
 
 void SoundSystem::ended(SoundChannel& channel, bool completed) {
-    std::erase_if(active_, [&channel](const auto& c) { return c.get() == &channel; });
+    const auto it = std::find_if(active_.begin(), active_.end(),
+                                 [&channel](const auto& c) { return c.get() == &channel; });
+    if (it != active_.end()) {
+        // The channel is still in the middle of its own stop or end (and may send its notice): it lives to
+        // the end of the turn, also when nobody else holds it.
+        keepUntilEndOfTurn(*it);
+        active_.erase(it);
+    }
     if (observer_) observer_->onSoundEnd(channel.label(), channel.name(), completed);
 }
 

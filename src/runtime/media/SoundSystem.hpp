@@ -28,6 +28,9 @@ public:
 // taken as they are) and may use "/" or "\" as separators. All notices arrive on the scheduler's thread.
 class SoundSystem {
 public:
+    // Several minutes of music; a larger file would hold the game up while it is decoded.
+    static constexpr std::uint64_t MAX_SOUND_BYTES = 8u << 20;
+
     virtual ~SoundSystem();
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;

@@ -2,13 +2,12 @@
 
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
+#include "runtime/services/Files.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace runtime {
 
@@ -59,13 +58,12 @@ std::string SpeechEnvelope::pathBeside(const std::string& soundFile) {
 
 std::shared_ptr<const SpeechEnvelope> SpeechEnvelope::readBeside(const std::string& soundFile) {
     const std::string path = pathBeside(soundFile);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    const Files::BoundedRead read = Files::readBounded(path, MAX_FILE_BYTES);
+    if (read.outcome == Files::BoundedRead::Outcome::Missing) return nullptr;
     try {
-        return std::make_shared<const SpeechEnvelope>(parse(text.str(), path));
+        if (read.outcome != Files::BoundedRead::Outcome::Read)
+            throw Error("SpeechEnvelope : " + path + " : " + read.reason);
+        return std::make_shared<const SpeechEnvelope>(parse(read.bytes, path));
     } catch (const Error& e) {
         debugLog(e.what());
         return nullptr;

@@ -22,6 +22,8 @@ public:
     // The envelope stored beside `soundFile`, or nullptr when it has none. One that cannot be read is
     // reported on the debug console and taken as none: the sound still plays.
     static std::shared_ptr<const SpeechEnvelope> readBeside(const std::string& soundFile);
+    // About twenty minutes of speech at 10 ms a level.
+    static constexpr std::size_t MAX_FILE_BYTES = 1u << 20;
     static std::string pathBeside(const std::string& soundFile);
 
     double stepMs() const { return stepMs_; }

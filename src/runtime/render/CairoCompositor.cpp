@@ -9,6 +9,21 @@
 #include <cstring>
 
 namespace runtime {
+namespace {
+
+// While it lives, the cache makes the rasters of a draft at a few scales only.
+class DraftDrawing {
+public:
+    DraftDrawing(RasterCache& cache, bool draft) : cache_(cache) { cache_.setDraftDrawing(draft); }
+    ~DraftDrawing() { cache_.setDraftDrawing(false); }
+    DraftDrawing(const DraftDrawing&) = delete;
+    DraftDrawing& operator=(const DraftDrawing&) = delete;
+
+private:
+    RasterCache& cache_;
+};
+
+} // namespace
 
 CairoCompositor::CairoCompositor(std::shared_ptr<RasterCache> cache)
     : cache_(std::move(cache)), builder_(*cache_) {}
@@ -48,8 +63,14 @@ BitmapDataPtr CairoCompositor::snapshot(const DisplayObject& object, const Snaps
     const double fx = request.deviceTransform.maxScale(), fy = fx;
     SurfaceHandle surface(surfaceOver(*image));
     CairoHandle cr(cairo_create(surface.get()));
-    draw(cr.get(), object, request.deviceTransform, {0, 0, double(width), double(height)}, fx, fy);
+    const std::uint64_t frame = cache_->frame();
+    {
+        const DraftDrawing draft(*cache_, request.draft);
+        draw(cr.get(), object, request.deviceTransform, {0, 0, double(width), double(height)}, fx, fy);
+    }
     cairo_surface_flush(surface.get());
+    // A snapshot is drawn once, at its own scale: what it alone needed is not kept.
+    cache_->dropMadeOnlyFor(frame);
     return image;
 }
 

@@ -27,6 +27,12 @@ int scaleKey(double scale) {
     return static_cast<int>(std::lround(std::log2(scale) * kKeySteps));
 }
 
+// The nearest of eight scales per octave.
+double coarseScale(double scale) {
+    constexpr double stepsPerOctave = 8;
+    return std::exp2(std::round(std::log2(scale) * stepsPerOctave) / stepsPerOctave);
+}
+
 // The largest stretch of the linear part (its largest singular value).
 double largestStretch(const Matrix& m) {
     const double s = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
@@ -76,6 +82,15 @@ RasterCache::Wanted RasterCache::wantedScale(const DisplayObject& owner, const M
     if (!(wanted.scaleX > 1e-6) || !(wanted.scaleY > 1e-6) || !std::isfinite(wanted.scaleX) ||
         !std::isfinite(wanted.scaleY))
         return {0, 0, 0, 0, false};
+    if (draftDrawing_) {
+        // A draft is drawn at a few scales per octave: the fonts and patterns its art's text makes
+        // inside the libraries (kept there for good) are then a small set, not a new one for every
+        // scale an animated object happens to have. The slight stretch does not show once blurred.
+        wanted.scaleX = coarseScale(wanted.scaleX), wanted.scaleY = coarseScale(wanted.scaleY);
+        wanted.keyX = scaleKey(wanted.scaleX), wanted.keyY = scaleKey(wanted.scaleY);
+        wanted.steady = true; // the screen's own steadiness is not touched
+        return wanted;
+    }
     wanted.keyX = scaleKey(wanted.scaleX), wanted.keyY = scaleKey(wanted.scaleY);
 
     auto& memo = memos_[&owner];
@@ -164,6 +179,7 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
     raster.image = std::move(image);
     raster.scaleKeyX = wanted.keyX, raster.scaleKeyY = wanted.keyY;
     raster.lastUsedFrame = frame_;
+    raster.madeFrame = frame_;
     ++stats_.rasters;
     ++stats_.made;
     source.rasters.push_back(std::move(raster));
@@ -195,6 +211,22 @@ const Raster* RasterCache::textRaster(const TextField& field, const Matrix& toDe
     auto& source = texts_[look.key()];
     return rasterFor(source, wanted, Rect{0, 0, look.width, look.height},
                      [&](cairo_t* cr) { paintText(cr, look); });
+}
+
+void RasterCache::dropMadeOnlyFor(std::uint64_t frame) {
+    const auto oneOff = [&](const Raster& r) {
+        if (r.madeFrame != frame || r.lastUsedFrame != frame) return false;
+        drop(r);
+        return true;
+    };
+    const auto dropFrom = [&](auto& sources) {
+        for (auto it = sources.begin(); it != sources.end();) {
+            std::erase_if(it->second.rasters, oneOff);
+            it = it->second.rasters.empty() ? sources.erase(it) : std::next(it);
+        }
+    };
+    dropFrom(graphics_);
+    dropFrom(texts_);
 }
 
 void RasterCache::drop(const Raster& raster) {

@@ -21,6 +21,7 @@ struct Raster {
     bool opaque = false;
     int scaleKeyX = 0, scaleKeyY = 0;
     std::uint64_t lastUsedFrame = 0;
+    std::uint64_t madeFrame = 0;
 };
 
 // Rasters of vector leaves, made once per (graphic identity or text look, device scale) and kept
@@ -53,6 +54,13 @@ public:
 
     // Ends a frame: ages and evicts entries.
     void endFrame();
+    // Drops the rasters made in `frame` and used in no other: those of a one-off drawing (a snapshot
+    // at a scale the screen does not show), which would otherwise be kept until they age out.
+    void dropMadeOnlyFor(std::uint64_t frame);
+    // While set, rasters are made at a few scales per octave (see wantedScale) and the screen's own
+    // record of its leaves' scales is left alone: for a drawing that is blurred, such as the still
+    // between two screens.
+    void setDraftDrawing(bool draft) { draftDrawing_ = draft; }
     void clear();
     const Stats& stats() const { return stats_; }
     std::uint64_t frame() const { return frame_; }
@@ -95,6 +103,7 @@ private:
     int keepFrames_;
     std::uint64_t frame_ = 1;
     bool approximated_ = false;
+    bool draftDrawing_ = false;
     Stats stats_;
 };
 

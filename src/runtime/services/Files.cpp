@@ -1,11 +1,15 @@
 #include "runtime/services/Files.hpp"
+#include "runtime/services/Text.hpp"
 
 #include "runtime/core/Error.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/services/Path.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -18,10 +22,6 @@ namespace runtime {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
 
 std::string systemReason(int error) {
     return std::strerror(error);
@@ -42,27 +42,6 @@ public:
 private:
     int fd_;
 };
-
-std::string readAll(const char* operation, const std::string& path) {
-    const std::string where = std::string("Files.") + operation;
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throw Error(where + ": cannot open " + quoted(path) + ": " + systemReason(errno));
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode))
-        throw Error(where + ": " + quoted(path) + " is not a file");
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw Error(where + ": cannot read " + quoted(path) + ": " + systemReason(errno));
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return bytes;
-}
 
 void writeFully(int fd, std::string_view bytes, const std::string& tempPath) {
     while (!bytes.empty()) {
@@ -86,19 +65,57 @@ std::string temporaryPathFor(const std::string& path) {
 
 } // namespace
 
-std::string Files::readText(const std::string& path) {
-    std::string bytes = readAll("readText", path);
+namespace {
+
+std::string readAll(const char* operation, const std::string& path, std::size_t maxBytes) {
+    Files::BoundedRead read = Files::readBounded(path, maxBytes);
+    using Outcome = Files::BoundedRead::Outcome;
+    const std::string where = std::string("Files.") + operation + ": ";
+    switch (read.outcome) {
+    case Outcome::Read:
+        return std::move(read.bytes);
+    case Outcome::Missing:
+        throw Error(where + "cannot open " + quoted(path) + ": " + read.reason);
+    case Outcome::NotASmallFile:
+        throw Error(where + quoted(path) + " is " + read.reason + "; it is not read");
+    case Outcome::Unreadable:
+        break;
+    }
+    throw Error(where + read.reason);
+}
+
+} // namespace
+
+std::string Files::readText(const std::string& path, std::size_t maxBytes) {
+    std::string bytes = readAll("readText", path, maxBytes);
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     return bytes;
 }
 
-std::vector<std::uint8_t> Files::readBinary(const std::string& path) {
-    const std::string bytes = readAll("readBinary", path);
+std::vector<std::uint8_t> Files::readBinary(const std::string& path, std::size_t maxBytes) {
+    const std::string bytes = readAll("readBinary", path, maxBytes);
     return {bytes.begin(), bytes.end()};
 }
 
 bool Files::isTemporaryName(std::string_view fileName) {
     return fileName.starts_with(".") && fileName.find(".tmp-") != std::string_view::npos;
+}
+
+void Files::removeAbandonedTemporaries(const std::string& path) {
+    const std::string folder = Path::dirname(path);
+    const std::string prefix = "." + Path::basename(path) + ".tmp-";
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        const bool writerGone = pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        if (writerGone && ::unlink(entry.path().c_str()) != 0 && errno != ENOENT)
+            debugLog("Files: the temporary file " + quoted(entry.path().string()) +
+                     " of a killed write is left: " + systemReason(errno));
+    }
 }
 
 void Files::writeAtomically(const std::string& path, std::string_view bytes,

@@ -10,9 +10,15 @@ namespace runtime {
 
 // Whole-file reading and writing on the local disk. Failures raise runtime::Error naming the file.
 struct Files {
-    // The bytes of a file; readText also drops a leading UTF-8 byte-order mark.
-    static std::string readText(const std::string& path);
-    static std::vector<std::uint8_t> readBinary(const std::string& path);
+    // What a whole-file read takes unless its caller fits a limit to the kind of file.
+    static constexpr std::size_t DEFAULT_MAX_BYTES = 16u << 20;
+
+    // The bytes of a regular file of at most `maxBytes`; anything else (a FIFO, which is never waited
+    // for, a device, a folder, a larger file) is refused. readText also drops a leading UTF-8
+    // byte-order mark.
+    static std::string readText(const std::string& path, std::size_t maxBytes = DEFAULT_MAX_BYTES);
+    static std::vector<std::uint8_t> readBinary(const std::string& path,
+                                                std::size_t maxBytes = DEFAULT_MAX_BYTES);
 
     // Replaces the file so that a reader sees either the old content or the new one, never a mix, even if
     // the program dies half-way: the bytes go to a temporary file in the same folder, which is flushed to
@@ -37,6 +43,9 @@ struct Files {
 
     // The prefix of temporary files writeAtomically leaves behind when interrupted (".<name>.tmp-...").
     static bool isTemporaryName(std::string_view fileName);
+    // Removes the temporary files of `path` that writeAtomically left when its writer was killed (those
+    // of a process still running are left alone); what cannot be removed is told in a debug line.
+    static void removeAbandonedTemporaries(const std::string& path);
 
     static bool exists(const std::string& path);
     static bool isFolder(const std::string& path);

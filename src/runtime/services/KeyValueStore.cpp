@@ -29,14 +29,6 @@ bool isNameCharacter(char c) {
            c == '-' || c == '.' || c == ' ';
 }
 
-// A temporary file of this record left by a writer that no longer runs (one that died mid-write).
-bool isAbandonedTemporary(const std::string& fileName, const std::string& recordFileName) {
-    const std::string prefix = "." + recordFileName + ".tmp-";
-    if (!fileName.starts_with(prefix)) return false;
-    const long pid = std::strtol(fileName.c_str() + prefix.size(), nullptr, 10);
-    return pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-}
-
 std::string asideName(const std::string& filePath) {
     std::string candidate = filePath + ".corrupt";
     for (int n = 2; Files::exists(candidate) && n < 1000; ++n)
@@ -143,15 +135,7 @@ RecordRead readRecordFile(const std::string& filePath, const std::string& name, 
 
 void KeyValueRecord::load() {
     if (filePath_.empty()) return;
-    const std::string recordFileName = name_ + std::string(RECORD_SUFFIX);
-    try {
-        if (Files::isFolder(settings_->folder))
-            for (const auto& entry : Files::listFolder(settings_->folder))
-                if (isAbandonedTemporary(entry, recordFileName))
-                    std::remove((settings_->folder + "/" + entry).c_str());
-    } catch (const Error& e) {
-        debugLog(std::string("KeyValueStore: old temporary files are left: ") + e.what());
-    }
+    Files::removeAbandonedTemporaries(filePath_);
 
     nlohmann::json read = nlohmann::json::object();
     unreadable_ = readRecordFile(filePath_, name_, read) == RecordRead::Unreadable;

@@ -67,8 +67,8 @@ XmlDocument Xml::parse(std::string_view text, std::string_view sourceName) {
     return doc;
 }
 
-XmlDocument Xml::parseFile(const std::string& path) {
-    return parse(Files::readText(path), "\"" + path + "\"");
+XmlDocument Xml::parseFile(const std::string& path, std::size_t maxBytes) {
+    return parse(Files::readText(path, maxBytes), "\"" + path + "\"");
 }
 
 } // namespace runtime

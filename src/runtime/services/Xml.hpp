@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/services/Files.hpp"
+
 #include <pugixml.hpp>
 
 #include <memory>
@@ -54,7 +56,8 @@ private:
 // XML through pugixml, with parse failures turned into runtime::Error naming the source.
 struct Xml {
     static XmlDocument parse(std::string_view text, std::string_view sourceName);
-    static XmlDocument parseFile(const std::string& path);
+    // Refuses what is no regular file of at most `maxBytes` (Files::readText).
+    static XmlDocument parseFile(const std::string& path, std::size_t maxBytes = Files::DEFAULT_MAX_BYTES);
 };
 
 } // namespace runtime

@@ -102,10 +102,22 @@ TEST_P(BuildTable, StartUpFollowsTheBuild) {
     configureRun(build.targetOs, build.compileType, build.host, build.wrapper);
     const std::string animPath = Defaults::ANIM_FILES_PATH;
     holdInstanceNameElsewhere();
+    ::testing::internal::CaptureStderr();
     start();
+    const std::string said = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(application->mobileKeysActive(), build.mobileKeys);
     EXPECT_EQ(exits, build.secondInstanceExits);
+    const bool quits = !build.secondInstanceExits.empty();
+    const auto lines = [&](const std::string& text) {
+        int count = 0;
+        for (std::size_t at = said.find(text); at != std::string::npos; at = said.find(text, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(lines("ZoboTap - Tikolo is already running; this start ends\n"), quits ? 1 : 0)
+        << "a second instance that ends says why, once:\n"
+        << said;
     EXPECT_EQ(Defaults::OS_DEPENDENT_PATH_SEPARATOR, build.separator);
     EXPECT_EQ(Defaults::ANIM_FILES_PATH != animPath, build.pathsPrefixed);
     EXPECT_EQ(run_.stage().displayState, build.displayState);

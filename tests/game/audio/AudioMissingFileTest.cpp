@@ -29,6 +29,13 @@ TEST_F(MissingFiles, AFileThatFailsToLoadCountsAsPlayedOnALaterTurn) {
                                           "A soundComplete 1", "A sequenceComplete"));
 }
 
+TEST_F(MissingFiles, AFileThatIsThereButCannotBeReadSaysWhyNotThatItIsMissing) {
+    auto a = make({"loop.mp3"}, true);
+    settle();
+    EXPECT_THAT(debug, ElementsAre("AudioObject._load error - cannot be read (Too many levels of symbolic "
+                                   "links) : sound\\loop.mp3"));
+}
+
 TEST_F(MissingFiles, WithoutTheContinueSwitchOnlyTheErrorIsReported) {
     Defaults::CONTINUE_IF_SOUND_FILE_WAS_NOT_FOUND = false;
     auto a = make({"missing.mp3"}, true);

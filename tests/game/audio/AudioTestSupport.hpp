@@ -32,6 +32,7 @@ protected:
         std::filesystem::copy_file(fixtures / "tone-1800ms.mp3", folder / "tone.mp3");
         std::filesystem::copy_file(fixtures / "silence-200ms.mp3", folder / "short.mp3");
         std::ofstream(folder / "empty.mp3").close();
+        std::filesystem::create_symlink("loop.mp3", folder / "loop.mp3"); // there, but cannot be opened
         zobolegs::Defaults::SOUND_FILES_PATH = "sound\\";
         system.setObserver(&sounds);
         previousSink_ = runtime::setDebugSink([this](std::string_view line) { debug.emplace_back(line); });
@@ -66,8 +67,6 @@ protected:
             });
         }
     }
-    // Lets the load notices of the files pass.
-    void settle() { run_.advance(0); }
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
     std::vector<std::string> takeSounds() { return std::exchange(sounds.lines, {}); }
 

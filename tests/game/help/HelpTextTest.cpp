@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace zobolegs;
 using ::testing::ElementsAre;
@@ -103,6 +104,21 @@ TEST_F(HelpDataProviderTest, AMissingOrBrokenFileIsReportedWithItsNameAndReason)
     EXPECT_TRUE(debug.any("XML help file not found : help_1_1.xml"));
     EXPECT_TRUE(debug.any("XML help file not found : help_3_1.xml (Xml.parse"));
     EXPECT_TRUE(debug.any("XML help file not found : help_4_1.xml (level 1 has no exercise 1)"));
+}
+
+TEST_F(HelpDataProviderTest, AFifoOrAHugeHelpFileIsRefusedWithoutWaitingOrReadingIt) {
+    const auto folder = std::filesystem::path(temp.path()) / "help";
+    ASSERT_EQ(::mkfifo((folder / "help_2_2.xml").c_str(), 0600), 0); // no writer: opening it would wait
+    std::ofstream(folder / "help_3_1.xml").close();
+    std::filesystem::resize_file(folder / "help_3_1.xml", HelpDataProvider::MAX_HELP_FILE_BYTES + 1);
+    auto fifo = provider(2, 2, 1);
+    auto huge = provider(3, 1, 1);
+    fifo->loadHelpData(1);
+    huge->loadHelpData(1);
+    run_.advance(0);
+    EXPECT_THAT(answers, ElementsAre("error", "error"));
+    EXPECT_TRUE(debug.any("help_2_2.xml\" is not a regular file"));
+    EXPECT_TRUE(debug.any("help_3_1.xml\" is larger than"));
 }
 
 TEST_F(HelpDataProviderTest, APendingReadIsDroppedWithItsProvider) {

@@ -66,6 +66,7 @@ TEST_F(ModuleStartUpTest, WithNothingToWaitForTheStartUpEndsInsideTheConstructor
     EXPECT_TRUE(current().paused()) << "no task: it waits for the module to resume itself";
     EXPECT_FALSE(current().moduleTask());
     EXPECT_THAT(loaded, ElementsAre(tests::Plain::NAME));
+    EXPECT_TRUE(debug.any("tests::TestModule has no task sound and PLAY_TASK_WHEN_MODULE_STARTS is true"));
 }
 
 TEST_F(ModuleStartUpTest, WithoutTheStartTaskTheModuleRunsAtOnceAndHasNoTask) {
@@ -79,6 +80,7 @@ TEST_F(ModuleStartUpTest, WithoutTheStartTaskTheModuleRunsAtOnceAndHasNoTask) {
                 ElementsAre("module moduleActivityPaused", "module moduleActivityResumed"));
     EXPECT_EQ(recorder.log.back(), "module moduleUILoaded");
     EXPECT_FALSE(current().moduleTask());
+    EXPECT_FALSE(debug.any("has no task sound")) << "it is not waiting for a task";
     ClassRegistry<ModuleInitializer>::remove("tests::Quiet");
 }
 
@@ -97,15 +99,25 @@ TEST_F(ModuleStartUpTest, TheTaskSpokenToItsEndResumesTheModuleAndMaySpeakAgain)
     EXPECT_EQ(recorder.log.back(), "module moduleTaskAudioSequenceComplete");
 }
 
-TEST_F(ModuleStartUpTest, AMissingGraphicsFileLeavesTheLoadingScreenAndSendsNothing) {
+TEST_F(ModuleStartUpTest, AScreenWhoseGraphicsCannotBeLoadedSaysWhyAndTheOneItCameFromComesBack) {
     registerVariant("tests::Lost",
                     [](ModuleInitializer& s) { s.GAME_GRAPHICS_FILENAME = "modules/none.anim"; });
     makeLoader();
+    loader->loadModule(InitializerClass(tests::Board::NAME));
+    settle();
     loader->loadModule(InitializerClass("tests::Lost"));
     settle();
-    EXPECT_THAT(recorder.log, ElementsAre());
-    EXPECT_TRUE(loaded.empty());
-    EXPECT_TRUE(loader->waitingScreen()->content()->numChildren() > 0) << "the loading background stays";
+    EXPECT_TRUE(debug.any("the screen \"tests::Lost\" cannot be built: its graphics cannot be loaded"));
+    EXPECT_THAT(loaded, ElementsAre(tests::Board::NAME, tests::Board::NAME));
+    EXPECT_EQ(loader->moduleInitializer()->ownClass.name(), tests::Board::NAME);
+    EXPECT_TRUE(loader->moduleEngine()) << "a screen is running again";
+
+    // With no screen before it and no Home of its own, it says so and nothing else is loaded.
+    debug.lines.clear();
+    makeLoader();
+    loader->loadModule(InitializerClass("tests::Lost"));
+    settle();
+    EXPECT_TRUE(debug.any("cannot be built: its graphics cannot be loaded"));
     ClassRegistry<ModuleInitializer>::remove("tests::Lost");
 }
 

@@ -87,6 +87,17 @@ TEST_F(MarksAndRewardsTest, TextThatIsNoObjectIsKeptAsideAndAFreshFileStarts) {
     }
 }
 
+TEST_F(MarksAndRewardsTest, AMarksFileThatCannotBeReadIsNeverWrittenOver) {
+    std::filesystem::create_directories(progressFolder());
+    std::filesystem::create_symlink("marks_rewards.txt", marksPath()); // cannot be opened, even by root
+    initialize();
+    EXPECT_TRUE(debug.any("cannot be read"));
+    MarksAndRewardsPlayingHistory::rewardCollected(2, 7);
+    EXPECT_EQ(MarksAndRewardsPlayingHistory::getCollectedRewardsCount(2, 7), 1) << "kept for the run";
+    EXPECT_TRUE(std::filesystem::is_symlink(marksPath()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(progressFolder()), {}), 1);
+}
+
 TEST_F(MarksAndRewardsTest, ASecondInitializeKeepsTheFirstStateAndOutOfRangeRewardsCountNothing) {
     writeMarks(R"({"levelsMarks":[5]})");
     initialize();

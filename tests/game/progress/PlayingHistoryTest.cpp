@@ -1,8 +1,12 @@
 #include "ProgressFixture.hpp"
 
+#include "reusables/ZoboLegs/RewardsSystem/ProgressFiles.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/TextDataProvider.hpp"
 
 #include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using zobolegs::StoredPlayingHistory;
 
@@ -35,32 +39,84 @@ TEST_F(PlayingHistoryTest, AFirstStartMakesTheFoldersAndTheFreshRecord) {
 }
 
 TEST_F(PlayingHistoryTest, AStoredHistoryGivesCompletionsAwardsAndDomains) {
-    writeHistory("string:playedGames:true,false,true");
+    writeHistory("string:playedGames:true,false,true,true,false,true");
     initialize();
     EXPECT_TRUE(StoredPlayingHistory::playingHistoryExists());
     EXPECT_TRUE(StoredPlayingHistory::getGameCompleted(1, 1));
     EXPECT_FALSE(StoredPlayingHistory::getGameCompleted(2, 1));
     EXPECT_TRUE(StoredPlayingHistory::getGameCompleted(2, 2));
-    EXPECT_FALSE(StoredPlayingHistory::getGameCompleted(3, 1)) << "an empty slot";
     EXPECT_TRUE(StoredPlayingHistory::getGameAwarded(1, 1)) << "completed in an earlier run";
     EXPECT_FALSE(StoredPlayingHistory::getGameAwarded(2, 1));
-    const std::vector<bool> domainsCompleted = {true, false, true, true, true};
+    const std::vector<bool> domainsCompleted = {true, false, true, false, true};
     for (int domain = 1; domain <= 5; ++domain) {
         EXPECT_EQ(StoredPlayingHistory::getDomainCompleted(domain), domainsCompleted[domain - 1]) << domain;
         EXPECT_EQ(StoredPlayingHistory::getDomainAwarded(domain), domainsCompleted[domain - 1]) << domain;
     }
     EXPECT_FALSE(StoredPlayingHistory::getDomainCompleted(0));
     EXPECT_FALSE(StoredPlayingHistory::getDomainCompleted(6));
-    EXPECT_EQ(history(), "string:playedGames:true,false,true") << "nothing is written at start-up";
-
-    StoredPlayingHistory::setGameCompleted(3, 1);
-    EXPECT_EQ(history(), "string:playedGames:true,false,true,true,null,null");
-    EXPECT_FALSE(StoredPlayingHistory::getGameCompleted(4, 1)) << "written as null, still not completed";
-    EXPECT_EQ(TempFolder::read(historyPath() + ".corrupt"), "string:playedGames:true,false,true")
-        << "the short value was kept before it was rewritten";
+    EXPECT_EQ(history(), "string:playedGames:true,false,true,true,false,true")
+        << "nothing is written at start-up";
+    EXPECT_FALSE(exists(historyPath() + ".corrupt"));
 
     StoredPlayingHistory::setGameCompleted(2, 1);
     EXPECT_TRUE(StoredPlayingHistory::getDomainCompleted(2)) << "both of its games now";
+    EXPECT_EQ(history(), "string:playedGames:true,true,true,true,false,true");
+}
+
+TEST_F(PlayingHistoryTest, ATruncatedOrNullSlottedHistoryIsSetAsideOnceAndItsUnreadGamesAreNotCompleted) {
+    for (const std::string value : {"true,false,true", "true,null,true,null,null,true", "true,,true,x"}) {
+        SCOPED_TRACE(value);
+        writeHistory("string:playedGames:" + value);
+        newRun();
+        EXPECT_TRUE(StoredPlayingHistory::getGameCompleted(1, 1)) << "what could be read is kept";
+        EXPECT_TRUE(StoredPlayingHistory::getGameCompleted(2, 2));
+        EXPECT_FALSE(StoredPlayingHistory::getDomainCompleted(4))
+            << "an unread game never completes a domain";
+        EXPECT_FALSE(StoredPlayingHistory::getDomainAwarded(4));
+        EXPECT_EQ(TempFolder::read(historyPath() + ".corrupt"), "string:playedGames:" + value);
+        const std::string rewritten = history();
+        EXPECT_EQ(rewritten.find("null"), std::string::npos) << rewritten;
+        EXPECT_TRUE(rewritten.starts_with("string:playedGames:true,")) << rewritten;
+
+        newRun();
+        EXPECT_EQ(history(), rewritten) << "the rewritten file is whole";
+        EXPECT_FALSE(exists(historyPath() + ".corrupt-2")) << "set aside once, not at every start";
+        std::filesystem::remove(historyPath() + ".corrupt");
+    }
+}
+
+TEST_F(PlayingHistoryTest, AHistoryThatCannotBeReadLivesInMemoryAndIsNeverWrittenOver) {
+    // A link to itself cannot be opened, whoever runs the tests (root reads any permission).
+    std::filesystem::create_directories(progressFolder());
+    std::filesystem::create_symlink("playingHistory.txt", historyPath());
+    initialize();
+    EXPECT_TRUE(debug.any("cannot be read")) << "the debug output says why";
+    EXPECT_TRUE(debug.any("not written over"));
+    StoredPlayingHistory::setGameCompleted(1, 1);
+    EXPECT_TRUE(StoredPlayingHistory::getGameCompleted(1, 1)) << "the run goes on in memory";
+    StoredPlayingHistory::resetPlayingHistory();
+    EXPECT_TRUE(std::filesystem::is_symlink(historyPath())) << "never replaced";
+    EXPECT_EQ(std::filesystem::read_symlink(historyPath()), "playingHistory.txt");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(progressFolder()), {}), 1)
+        << "nothing kept aside, no temporary file left";
+}
+
+TEST_F(PlayingHistoryTest, TemporaryFilesOfKilledWritesAreRemovedAtTheNextStart) {
+    // The temporary files of a writer that has ended, and of one still running (this process).
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    std::filesystem::create_directories(progressFolder());
+    const std::string killed = progressFolder() + "/.playingHistory.txt.tmp-" + std::to_string(ended) + "-0";
+    const std::string running =
+        progressFolder() + "/.playingHistory.txt.tmp-" + std::to_string(::getpid()) + "-7";
+    const std::string otherFile = progressFolder() + "/.other.txt.tmp-" + std::to_string(ended) + "-0";
+    for (const std::string& path : {killed, running, otherFile})
+        TempFolder::write(path, "torn");
+    initialize();
+    EXPECT_FALSE(exists(killed));
+    EXPECT_TRUE(exists(running)) << "a write still going on is left alone";
+    EXPECT_TRUE(exists(otherFile)) << "only the history's own";
 }
 
 TEST_F(PlayingHistoryTest, NumbersOutsideTheTablesRaiseTheirErrorsOrAreIgnored) {
@@ -166,13 +222,43 @@ TEST_F(PlayingHistoryTest, AFileWithoutAHistoryIsKeptAsideBeforeTheFreshOneIsWri
     EXPECT_FALSE(exists(historyPath() + ".corrupt")) << "an empty file holds nothing to keep";
 }
 
-TEST_F(PlayingHistoryTest, AKeptFileIsNeverOverwrittenByTheNextDamage) {
-    writeHistory("first damage");
-    initialize();
-    writeHistory("second damage");
-    newRun();
-    EXPECT_EQ(TempFolder::read(historyPath() + ".corrupt"), "first damage");
-    EXPECT_EQ(TempFolder::read(historyPath() + ".corrupt-2"), "second damage");
+TEST_F(PlayingHistoryTest, DamageIsMovedAsideNotCopiedAndTheKeptFilesAreBounded) {
+    // Over the size limit, a folder and a FIFO in the file's place: all damage, moved as they are.
+    const std::string large(zobolegs::ProgressFiles::MAX_FILE_BYTES + 1, 'x');
+    using Make = std::function<void()>;
+    const std::vector<std::pair<std::string, Make>> kinds = {
+        {"larger than", [&] { writeHistory(large); }},
+        {"not a regular file", [&] { std::filesystem::create_directories(historyPath()); }},
+        {"not a regular file", [&] { ASSERT_EQ(::mkfifo(historyPath().c_str(), 0600), 0); }},
+    };
+    for (const auto& [why, make] : kinds) {
+        SCOPED_TRACE(why);
+        std::filesystem::remove(historyPath());
+        make();
+        struct stat before {};
+        ASSERT_EQ(::lstat(historyPath().c_str(), &before), 0);
+        debug.lines.clear();
+        newRun();
+        EXPECT_TRUE(debug.any(why));
+        EXPECT_EQ(history(), FRESH);
+        struct stat aside {};
+        ASSERT_EQ(::lstat((historyPath() + ".corrupt").c_str(), &aside), 0);
+        EXPECT_EQ(aside.st_ino, before.st_ino) << "renamed, not copied";
+        std::filesystem::remove_all(historyPath() + ".corrupt");
+    }
+
+    for (int damage = 1; damage <= zobolegs::ProgressFiles::MAX_KEPT_ASIDE + 3; ++damage) {
+        writeHistory("damage " + std::to_string(damage));
+        newRun();
+    }
+    EXPECT_EQ(TempFolder::read(historyPath() + ".corrupt"), "damage 1") << "a kept file is never replaced";
+    EXPECT_EQ(TempFolder::read(historyPath() + ".corrupt-2"), "damage 2");
+    const std::string last =
+        historyPath() + ".corrupt-" + std::to_string(zobolegs::ProgressFiles::MAX_KEPT_ASIDE);
+    EXPECT_EQ(TempFolder::read(last), "damage " + std::to_string(zobolegs::ProgressFiles::MAX_KEPT_ASIDE + 3))
+        << "but the last one, by the newest damage";
+    EXPECT_FALSE(
+        exists(historyPath() + ".corrupt-" + std::to_string(zobolegs::ProgressFiles::MAX_KEPT_ASIDE + 1)));
 }
 
 TEST_F(PlayingHistoryTest, AWriteThatFailsIsReportedAndTheRunGoesOn) {

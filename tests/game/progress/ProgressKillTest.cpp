@@ -110,4 +110,18 @@ TEST(ProgressKillTest, EveryFileIsThePreviousOrTheNewContentAfterAKillAtAnyMomen
     EXPECT_GT(advanced, KILLS / 20) << "the writers got on";
     EXPECT_GT(interrupted, 0) << "some kills fell between the files' writes";
     EXPECT_FALSE(std::filesystem::exists(storeFolder + "/topPunctaj.json.corrupt"));
+
+    // The next start removes what the killed writers left half-written.
+    const auto temporaries = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            count += entry.path().filename().string().find(".tmp-") != std::string::npos;
+        return count;
+    };
+    const int left = temporaries();
+    runtime::DesktopWrapper files(runtime::DesktopWrapper::Presence::Present);
+    zobolegs::TextDataProvider(files, dataFolder + FOLDER_NAME, "\\playingHistory.txt");
+    zobolegs::JSONDataProvider(files, dataFolder + FOLDER_NAME, "\\marks_rewards.txt");
+    EXPECT_EQ(temporaries(), 0) << left << " were left by the kills";
+    EXPECT_EQ(historyStep(TempFolder::read(folder + "/playingHistory.txt")), history) << "and nothing else";
 }

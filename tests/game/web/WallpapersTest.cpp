@@ -61,11 +61,16 @@ protected:
 
 TEST_F(WallpapersTest, TheChosenPictureBecomesTheWallpaperAndOnlyThenZoboSaysSo) {
     start(mod_0_0_0::Wallpapers::Initializer::CLASS_NAME);
-    settle(8000); // the instruction
+    settle(1000);
     pressButton("bt_ok");
     settle();
     EXPECT_FALSE(screen().wallpaperImage()) << "nothing happens before a picture is chosen";
+    tapClip("wallpaper_4");
+    EXPECT_EQ(clip("wallpaper_4")->currentFrame(), 2) << "the pictures answer while the instruction is said";
+    settle(8000);
+    EXPECT_EQ(clip("wallpaper_4")->currentFrame(), 2);
     tapClip("wallpaper_2");
+    settle();
     tapClip("wallpaper_3");
     settle();
     EXPECT_EQ(clip("wallpaper_2")->currentFrame(), 1);

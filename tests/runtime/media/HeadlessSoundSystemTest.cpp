@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace runtime;
 
@@ -70,14 +71,19 @@ TEST_F(HeadlessSound, FailuresComeOnALaterTurnNameTheFileAndPlayAsEmpty) {
     std::ofstream(scratch / "notes.mp3") << "this is not an MP3 file, only words\n";
     std::filesystem::remove(scratch / "loop.mp3");
     std::filesystem::create_symlink("loop.mp3", scratch / "loop.mp3");
+    std::filesystem::remove(scratch / "pipe.mp3");
+    ASSERT_EQ(::mkfifo((scratch / "pipe.mp3").c_str(), 0600), 0);
+    std::ofstream(scratch / "huge.mp3").close();
+    std::filesystem::resize_file(scratch / "huge.mp3", SoundSystem::MAX_SOUND_BYTES + 1); // sparse
     HeadlessSoundSystem inScratch(rt.scheduler(), scratch.string());
 
     struct Case {
         std::string path, reason;
     };
-    for (const Case& c : {Case{"missing.mp3", "file not found"}, Case{"common/", "not a file"},
-                          Case{"common\\", "not a file"}, Case{"notes.mp3", "not an MP3 file"},
-                          Case{"loop.mp3", "Too many levels of symbolic links"},
+    for (const Case& c : {Case{"missing.mp3", "file not found"}, Case{"common/", "not a regular file"},
+                          Case{"common\\", "not a regular file"}, Case{"notes.mp3", "not an MP3 file"},
+                          Case{"pipe.mp3", "not a regular file"}, Case{"huge.mp3", "larger than 8 MiB"},
+                          Case{"loop.mp3", "cannot be read (Too many levels of symbolic links)"},
                           Case{"/etc/passwd", "absolute names are refused"},
                           Case{"../../../../etc/passwd", "the name leads outside the data folder"}}) {
         SCOPED_TRACE(c.path);

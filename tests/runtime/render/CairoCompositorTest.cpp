@@ -205,6 +205,26 @@ TEST_F(CairoCompositorTest, SnapshotDrawsASubtreeOnItsFill) {
     EXPECT_EQ(image->at(21, 5), 0xFF00FF00u);
 }
 
+TEST_F(CairoCompositorTest, ASnapshotKeepsNoRasterOfItsOwnButThoseTheScreenUses) {
+    auto field = TextField::create();
+    field->setBoxSize(300, 40);
+    field->setText("Ceasul");
+    stage().addChild(field);
+    stage().addChild(rectShape(100, 100, 50, 50));
+    render();
+    const auto kept = compositor_.cache().stats();
+    ASSERT_GT(kept.rasters, 0u);
+    // A still at a third of the size, as between two screens: made, drawn, and not kept.
+    const SnapshotRequest third{{1.0 / 3, 0, 0, 1.0 / 3, 0, 0}, 267, 200, 0xFFFFFF, 1};
+    for (int still = 0; still < 3; ++still)
+        compositor_.snapshot(stage(), third);
+    EXPECT_GT(compositor_.cache().stats().made, kept.made) << "the still had rasters of its own";
+    EXPECT_EQ(compositor_.cache().stats().rasters, kept.rasters);
+    EXPECT_EQ(compositor_.cache().stats().bytes, kept.bytes);
+    render();
+    EXPECT_EQ(compositor_.cache().stats().rasters, kept.rasters) << "the screen's own were kept";
+}
+
 TEST_F(CairoCompositorTest, TextIsDrawnInsideItsBox) {
     auto field = TextField::create();
     field->setBoxSize(300, 40);

@@ -127,7 +127,8 @@ TEST(Files, ErrorsNameTheFile) {
     };
     const std::string missing = temp / "missing.txt";
     EXPECT_NE(message([&] { Files::readText(missing); }).find(missing), std::string::npos);
-    EXPECT_NE(message([&] { Files::readBinary(temp.path()); }).find("is not a file"), std::string::npos);
+    EXPECT_NE(message([&] { Files::readBinary(temp.path()); }).find("is not a regular file"),
+              std::string::npos);
     EXPECT_NE(message([&] { Files::listFolder(missing); }).find(missing), std::string::npos);
     EXPECT_NE(message([&] { Files::writeAtomically(temp / "no/such/folder.txt", "x"); }).find("folder.txt"),
               std::string::npos);

@@ -27,12 +27,6 @@ namespace zobolegs {
 
 namespace {
 
-std::shared_ptr<runtime::MovieClip> childClip(const runtime::DisplayObjectContainer& parent,
-                                              const std::string& name) {
-    auto* child = parent.getChildByName(name);
-    return child ? std::dynamic_pointer_cast<runtime::MovieClip>(child->shared()) : nullptr;
-}
-
 const std::vector<std::string>& menuClickTypes() {
     using E = WindowMenuEvent;
     static const std::vector<std::string> types = {
@@ -88,6 +82,10 @@ Module::Module(std::shared_ptr<ModuleInitializer> settings, std::shared_ptr<Wind
         record->setShowVisualObjectAfterLoad(true);
     }
     auto window = Window::create(record);
+    if (!file.empty())
+        listen(*window, VisualObjectEvents::LOAD_ERROR, [this](runtime::Event&) {
+            dispatchEvent(ModuleEvent(ModuleEvent::MODULE_GRAPHICS_LOAD_ERROR));
+        });
     if (!_moduleWindow) _moduleWindow = std::move(window);
 }
 
@@ -271,9 +269,13 @@ void Module::initModuleTask() {
         _moduleTask = std::make_shared<ModuleTask>(sounds, mascot(), stage,
                                                    _moduleInitializer->TASK_INTERRUPTION_ALLOWED);
         hookTask();
-    } else if (auto* zobo = mascot()) {
-        zobo->showWaitingState();
+        return;
     }
+    // Nothing will ever resume it: say so, so the author finds the missing task sound.
+    if (_moduleInitializer->PLAY_TASK_WHEN_MODULE_STARTS)
+        runtime::debugLog("Module : " + _moduleInitializer->MODULE_CLASS.get().name() +
+                          " has no task sound and PLAY_TASK_WHEN_MODULE_STARTS is true: it stays paused.");
+    if (auto* zobo = mascot()) zobo->showWaitingState();
 }
 
 void Module::createModuleTask(const std::vector<std::string>& soundNames) {

@@ -49,6 +49,8 @@ public:
     static inline const std::string MODULE_ACTIVITY_RESUMED = "moduleActivityResumed";
     static inline const std::string MODULE_ACTIVITY_PAUSED = "moduleActivityPaused";
     static inline const std::string MODULE_GRAPHICS_ADDED_TO_STAGE = "moduleGraphicsAddedToStage"; // plain
+    // The module's own graphics file could not be loaded: the screen cannot be built.
+    static inline const std::string MODULE_GRAPHICS_LOAD_ERROR = "moduleGraphicsLoadError"; // plain
     static inline const std::string WINDOW_MENU_CONSTRUCTED = "windowMenuConstructed";
     static inline const std::string MODULE_UI_LOADED = "moduleUILoaded";
     static inline const std::string ZOBO_STATES_CONSTRUCTED = "zoboStatesConstructed";

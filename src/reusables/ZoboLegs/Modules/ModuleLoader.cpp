@@ -19,6 +19,7 @@
 #include "runtime/services/Path.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace zobolegs {
 
@@ -96,6 +97,12 @@ void ModuleLoader::buildSequence() {
             WindowMenu::create(root_, settings.menu_buttons(), settings.SHOW_VOLUME, settings.SHOW_MENU_BAR);
         listen(*_windowMenu, FloatingToolEvents::FLOATING_TOOL_CONSTRUCTED,
                &ModuleLoader::menuBarConstructed);
+        // Every screen is built under the menu bar: without it there is no screen to fall back to.
+        listen(*_windowMenu, VisualObjectEvents::LOAD_ERROR, [this](runtime::Event&) {
+            runtime::debugLog("ModuleLoader : the menu bar cannot be built; no screen can be shown");
+            if (backgroundFailed_)
+                backgroundFailed_(runtime::Path::normalise(Defaults::WINDOW_MENU_FILENAME));
+        });
         return;
     }
     listen(*_windowMenu, FloatingToolEvents::FLOATING_TOOL_CONSTRUCTED, &ModuleLoader::menuBarConstructed);
@@ -107,13 +114,18 @@ void ModuleLoader::menuBarConstructed(runtime::Event&) {
     unlisten(*_windowMenu, FloatingToolEvents::FLOATING_TOOL_CONSTRUCTED, &ModuleLoader::menuBarConstructed);
     const ClassRef logicClass = _moduleInitializer->MODULE_CLASS;
     if (!ModuleClasses::contains(logicClass.name())) {
-        runtime::debugLog("ModuleLoader : the settings of \"" + _moduleInitializer->ownClass.name() +
-                          "\" name the module class \"" + logicClass.name() +
-                          "\", which is not registered; nothing is built");
+        screenCannotBeBuilt("its settings name the module class \"" + logicClass.name() +
+                            "\", which is not registered");
         return;
     }
     const auto settings = _moduleInitializer;
-    auto module = ModuleClasses::create(logicClass, settings, _windowMenu);
+    std::shared_ptr<IModule> module;
+    try {
+        module = ModuleClasses::create(logicClass, settings, _windowMenu);
+    } catch (const std::exception& error) {
+        screenCannotBeBuilt(error.what());
+        return;
+    }
     // Another load while this module was being built replaced it; it goes at once.
     if (_moduleInitializer != settings) {
         module->unload();
@@ -131,6 +143,9 @@ void ModuleLoader::attachModuleListeners() {
     using E = ModuleEvent;
     auto& module = *_moduleEngine;
     listen(module, E::MODULE_GRAPHICS_ADDED_TO_STAGE, &ModuleLoader::moduleGraphicsAdded);
+    listen(module, E::MODULE_GRAPHICS_LOAD_ERROR, [this](runtime::Event&) {
+        screenCannotBeBuilt("its graphics cannot be loaded (the lines above say why)");
+    });
     listen(module, E::LOAD_HOME_MODULE, &ModuleLoader::loadHomeModule);
     listen(module, E::LOAD_PREV_MODULE, &ModuleLoader::loadPrevModule);
     listen(module, E::LOAD_NEXT_MODULE, &ModuleLoader::loadNextModule);
@@ -178,7 +193,7 @@ void ModuleLoader::showStill() {
     toDevice.a = stillWidth / stage->stageWidth();
     toDevice.d = stillHeight / stage->stageHeight();
     auto pixels = std::make_shared<runtime::BitmapData>(
-        *stage->snapshot(*root_, toDevice, stillWidth, stillHeight, 0xFFFFFF, 1));
+        *stage->snapshot(*root_, toDevice, stillWidth, stillHeight, 0xFFFFFF, 1, true));
     runtime::applyBlur(*pixels, _blurFilter, toDevice.a, toDevice.d);
     auto still = runtime::Bitmap::create(std::move(pixels), true);
     still->setWidth(stage->stageWidth());
@@ -187,6 +202,26 @@ void ModuleLoader::showStill() {
 }
 
 // --- Routing ---
+
+void ModuleLoader::screenCannotBeBuilt(const std::string& why) {
+    const ModuleInitializer& failed = *_moduleInitializer;
+    // The screen it came from may lead straight back to it (an intro does): a second failure goes Home.
+    const bool firstFailure = ++failedScreens_[failed.ownClass.name()] == 1;
+    std::vector<InitializerClass> candidates;
+    if (firstFailure) candidates.push_back(failed.previousModuleInitializerClass);
+    candidates.push_back(failed.HOME_MODULE_INITIALIZER_CLASS.get());
+    InitializerClass target;
+    for (const InitializerClass& candidate : candidates)
+        if (!candidate.empty() && !failedScreens_.contains(candidate.name())) {
+            target = candidate;
+            break;
+        }
+    runtime::debugLog(
+        "ModuleLoader : the screen \"" + failed.ownClass.name() + "\" cannot be built: " + why +
+        (target.empty() ? "; there is no other screen to show" : "; back to \"" + target.name() + "\""));
+    unloadCurrentModule();
+    if (!target.empty()) loadModule(target);
+}
 
 void ModuleLoader::moduleGraphicsAdded(runtime::Event&) {
     clearWaitingScreen();

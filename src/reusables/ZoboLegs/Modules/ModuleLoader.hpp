@@ -10,6 +10,7 @@
 #include "runtime/display/Filters.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,13 +43,16 @@ public:
 
     const std::shared_ptr<runtime::DisplayObjectContainer>& root() const { return root_; }
     void setLoadedObserver(LoadedObserver observer) { loadedObserver_ = std::move(observer); }
-    // Told the file's name when the loading background's graphics cannot be loaded.
+    // Told the file's name when graphics every screen needs (the loading background's, the menu bar's)
+    // cannot be loaded.
     using BackgroundFailedObserver = std::function<void(const std::string& file)>;
     void setBackgroundFailedObserver(BackgroundFailedObserver observer) {
         backgroundFailed_ = std::move(observer);
     }
 
-    // A class that is not registered is told in a debug line and loads nothing.
+    // A class that is not registered is told in a debug line and loads nothing. A screen that cannot be
+    // built (its graphics are missing or damaged, its module fails as it is made) is told in a debug
+    // line, and the screen it came from is loaded again (the first time), or else its Home screen.
     void loadModule(const InitializerClass& settingsClass);
     void unloadCurrentModule();
 
@@ -70,6 +74,7 @@ private:
     void showStill();
 
     void moduleGraphicsAdded(runtime::Event&);
+    void screenCannotBeBuilt(const std::string& why);
     void loadHomeModule(runtime::Event&);
     void loadPrevModule(runtime::Event&);
     void loadNextModule(runtime::Event&);
@@ -97,6 +102,9 @@ private:
     std::function<void()> ready_;
     LoadedObserver loadedObserver_;
     BackgroundFailedObserver backgroundFailed_;
+    // How often each screen failed to be built in this run, so that falling back never goes round in
+    // circles.
+    std::map<std::string, int> failedScreens_;
 };
 
 } // namespace zobolegs

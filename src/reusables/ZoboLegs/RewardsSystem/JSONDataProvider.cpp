@@ -15,23 +15,33 @@ JSONDataProvider::JSONDataProvider(runtime::DesktopWrapper& files, const std::st
                                    const std::string& fileName)
     : files_(files), completeFilePath_(folder + fileName) {
     ProgressFiles::createFoldersHierarchy(files_, folder);
-    if (!files_.fileExists(completeFilePath_)) {
-        ProgressFiles::save(files_, completeFilePath_, runtime::Json::dump(data_), OWNER);
+    using State = ProgressFiles::Found::State;
+    const ProgressFiles::Found found = ProgressFiles::read(files_, completeFilePath_, OWNER);
+    if (found.state == State::Unreadable || (found.state == State::Damaged && !found.keptAside)) {
+        writesToFile_ = false;
         return;
     }
-    const std::string text = files_.loadTextFile(completeFilePath_);
-    if (auto object = decodeObject(text)) {
-        data_ = std::move(*object);
-        return;
+    if (found.state == State::Read) {
+        if (auto object = decodeObject(found.text)) {
+            data_ = std::move(*object);
+            return;
+        }
+        if (!ProgressFiles::setAside(files_, completeFilePath_, OWNER,
+                                     "is no JSON object and is started afresh")) {
+            writesToFile_ = false;
+            return;
+        }
     }
-    ProgressFiles::keepAside(files_, completeFilePath_, text, OWNER,
-                             "is no JSON object and is started afresh");
-    ProgressFiles::save(files_, completeFilePath_, runtime::Json::dump(data_), OWNER);
+    save();
 }
 
 void JSONDataProvider::saveObject(const std::string& objectName, nlohmann::json value) {
     data_[objectName] = std::move(value);
-    ProgressFiles::save(files_, completeFilePath_, runtime::Json::dump(data_), OWNER);
+    save();
+}
+
+void JSONDataProvider::save() {
+    if (writesToFile_) ProgressFiles::save(files_, completeFilePath_, runtime::Json::dump(data_), OWNER);
 }
 
 nlohmann::json JSONDataProvider::loadObject(std::string_view objectName) const {

@@ -30,15 +30,18 @@ std::optional<PlayedGamesRecord> PlayedGamesRecord::read(const std::optional<std
     PlayedGamesRecord record;
     std::size_t next = 0;
     for (const auto& games : rewardableGamesPerDomain) {
-        for (auto& slot : record.slots.emplace_back(slotCountOf(games))) {
+        auto& domain = record.slots.emplace_back(slotCountOf(games));
+        for (std::size_t index = 0; index < domain.size(); ++index) {
             const std::string* text = next < values.size() ? &values[next] : nullptr;
             ++next;
-            if (text && *text == "true")
-                slot = true;
-            else if (text && *text == "false")
-                slot = false;
-            else if (!text || *text != "null")
-                record.whole = false;
+            const bool rewardable =
+                std::find(games.begin(), games.end(), static_cast<int>(index + 1)) != games.end();
+            if (!rewardable) {
+                record.whole = record.whole && text && *text == "null";
+                continue;
+            }
+            domain[index] = text && *text == "true";
+            record.whole = record.whole && text && (*text == "true" || *text == "false");
         }
     }
     return record;

@@ -7,14 +7,15 @@
 namespace zobolegs {
 
 // The value of the "playedGames" record of the playing-history file: the completion slots of every
-// domain in table order, each "true", "false" or "null" (an empty slot), joined with ",".
+// domain in table order, joined with ",". A rewardable game's slot is "true" or "false"; "null" is only
+// written for a slot that is no rewardable game (a gap in the table).
 struct PlayedGamesRecord {
     using RewardableGames = std::vector<std::vector<int>>;
     using Slots = std::vector<std::vector<std::optional<bool>>>;
 
     Slots slots;
-    // False when some value was neither "true", "false" nor "null", or values were missing: what could
-    // not be read is an empty slot.
+    // False when a rewardable game's value was neither "true" nor "false", or values were missing (a
+    // truncated file): such a game counts as not completed, so it never makes its domain complete.
     bool whole = true;
 
     // A domain has one slot per game number up to its largest rewardable game.

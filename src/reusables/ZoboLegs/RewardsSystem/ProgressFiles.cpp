@@ -33,6 +33,33 @@ void ProgressFiles::createFoldersHierarchy(runtime::DesktopWrapper& files, std::
     }
 }
 
+ProgressFiles::Found ProgressFiles::read(runtime::DesktopWrapper& files, const std::string& path,
+                                         std::string_view owner) {
+    files.removeAbandonedTemporaries(path);
+    const auto bounded = files.readTextFile(path, MAX_FILE_BYTES);
+    using Outcome = runtime::Files::BoundedRead::Outcome;
+    Found found;
+    switch (bounded.outcome) {
+    case Outcome::Read:
+        found.state = Found::State::Read;
+        found.text = bounded.bytes;
+        break;
+    case Outcome::Missing:
+        found.state = Found::State::Missing;
+        break;
+    case Outcome::NotASmallFile:
+        found.state = Found::State::Damaged;
+        found.keptAside = setAside(files, path, owner, "is " + bounded.reason + " and is started afresh");
+        break;
+    case Outcome::Unreadable:
+        found.state = Found::State::Unreadable;
+        runtime::debugLog(std::string(owner) + ": " + shown(path) + " cannot be read (" + bounded.reason +
+                          "); this run's progress is kept in memory only and the file is not written over");
+        break;
+    }
+    return found;
+}
+
 bool ProgressFiles::save(runtime::DesktopWrapper& files, const std::string& path, std::string_view text,
                          std::string_view owner) {
     if (!files.present()) return false;
@@ -42,20 +69,21 @@ bool ProgressFiles::save(runtime::DesktopWrapper& files, const std::string& path
     return false;
 }
 
-std::string ProgressFiles::keepAside(runtime::DesktopWrapper& files, const std::string& path,
-                                     std::string_view text, std::string_view owner, std::string_view why) {
-    if (!files.present()) return "";
+bool ProgressFiles::setAside(runtime::DesktopWrapper& files, const std::string& path, std::string_view owner,
+                             std::string_view why) {
+    if (!files.present()) return false;
     std::string aside = path + ".corrupt";
-    for (int n = 2; files.fileExists(aside) && n < 1000; ++n)
+    for (int n = 2; n <= MAX_KEPT_ASIDE && files.fileExists(aside); ++n)
         aside = path + ".corrupt-" + std::to_string(n);
-    if (!files.saveTextFile(aside, text)) {
+    if (!files.moveFile(path, aside)) {
         runtime::debugLog(std::string(owner) + ": " + shown(path) + " " + std::string(why) +
-                          " and could not be kept aside as " + shown(aside));
-        return "";
+                          " but could not be set aside as " + shown(aside) +
+                          "; this run's progress is kept in memory only and the file is not written over");
+        return false;
     }
     runtime::debugLog(std::string(owner) + ": " + shown(path) + " " + std::string(why) + "; it is kept as " +
                       shown(aside));
-    return aside;
+    return true;
 }
 
 } // namespace zobolegs

@@ -63,16 +63,14 @@ void StoredPlayingHistory::initialize(const RewardableGames& rewardableGamesPerD
     const auto history = PlayedGamesRecord::read(s.textDataProvider->getString(PLAYED_GAMES),
                                                  s.rewardableGamesPerDomainIndexes);
     if (!history) {
-        // A file that held something but no history is damage, not a first start: it is kept.
+        // A file that held something but no history is damage, not a first start: it is set aside.
         if (!s.textDataProvider->loadedTextIsEmpty())
-            s.textDataProvider->keepLoadedTextAside("holds no playing history and is started afresh");
+            s.textDataProvider->setFileAside("holds no playing history and is started afresh");
         s.playingHistoryExists = false;
         s.playedGames.emplace();
         resetPlayingHistory();
         return;
     }
-    if (!history->whole)
-        s.textDataProvider->keepLoadedTextAside("has games it cannot read, which count as not completed");
     s.playedGames = history->slots;
     s.awardedGames = history->slots;
     s.awardedDomains.clear();
@@ -85,6 +83,11 @@ void StoredPlayingHistory::initialize(const RewardableGames& rewardableGamesPerD
                                          [](const std::optional<bool>& slot) { return slot == true; });
     }
     s.playingHistoryExists = someCompleted;
+    if (!history->whole) {
+        // Set aside once, and the games it could read written back whole, so the next start reads them.
+        s.textDataProvider->setFileAside("has games it cannot read, which count as not completed");
+        savePlayingHistory();
+    }
 }
 
 std::optional<bool>* StoredPlayingHistory::slotOf(Slots& slots, int domainIndex, int gameIndex,

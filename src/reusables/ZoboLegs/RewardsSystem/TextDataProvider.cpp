@@ -7,14 +7,17 @@
 #include <algorithm>
 
 namespace zobolegs {
+namespace {
+
+constexpr std::string_view OWNER = "TextDataProvider";
+
+} // namespace
 
 TextDataProvider::TextDataProvider(runtime::DesktopWrapper& files, const std::string& folder,
                                    const std::string& fileName)
     : files_(files), completeFilePath_(folder + fileName) {
     Utils::trace_debug("Exista ieraria de fisiere????    " + completeFilePath_);
     ProgressFiles::createFoldersHierarchy(files_, folder);
-    if (!files_.fileExists(completeFilePath_))
-        ProgressFiles::save(files_, completeFilePath_, "", "TextDataProvider");
     loadData();
 }
 
@@ -33,16 +36,21 @@ bool TextDataProvider::listContainsValue(std::string_view listName, std::string_
     return list && std::find(list->begin(), list->end(), value) != list->end();
 }
 
-void TextDataProvider::keepLoadedTextAside(std::string_view why) {
-    ProgressFiles::keepAside(files_, completeFilePath_, loadedText_, "TextDataProvider", why);
+void TextDataProvider::setFileAside(std::string_view why) {
+    if (!ProgressFiles::setAside(files_, completeFilePath_, OWNER, why)) writesToFile_ = false;
 }
 
 void TextDataProvider::saveData() {
-    ProgressFiles::save(files_, completeFilePath_, textData_.toFileString(), "TextDataProvider");
+    if (writesToFile_) ProgressFiles::save(files_, completeFilePath_, textData_.toFileString(), OWNER);
 }
 
 void TextDataProvider::loadData() {
-    loadedText_ = files_.loadTextFile(completeFilePath_);
+    using State = ProgressFiles::Found::State;
+    const ProgressFiles::Found found = ProgressFiles::read(files_, completeFilePath_, OWNER);
+    writesToFile_ = found.state != State::Unreadable && (found.state != State::Damaged || found.keptAside);
+    if (found.state == State::Missing || (found.state == State::Damaged && found.keptAside))
+        ProgressFiles::save(files_, completeFilePath_, "", OWNER);
+    loadedText_ = found.text;
     textData_ = TextData(loadedText_);
 }
 

@@ -12,11 +12,13 @@ class DesktopWrapper;
 namespace zobolegs {
 
 // One text file bound to a TextData store: every change rewrites the whole file (atomically) before the
-// call returns. The file service must outlive the provider.
+// call returns. A file that is there but cannot be read is never written over: the store then lives in
+// memory for the run. The file service must outlive the provider.
 class TextDataProvider {
 public:
     // The file is the folder followed directly by the file name (which starts with a separator). Makes
-    // the missing folders, creates the file empty when absent and reads it.
+    // the missing folders, removes what killed writes left, creates the file empty when absent and
+    // reads it. A file that is no small regular file is set aside and the store starts empty.
     TextDataProvider(runtime::DesktopWrapper& files, const std::string& folder, const std::string& fileName);
 
     const std::string& filePath() const { return completeFilePath_; }
@@ -37,10 +39,12 @@ public:
 
     void reloadDataFromFile() { loadData(); }
 
-    // Keeps the text last read from the file beside it (before a caller replaces content it could not
-    // use), telling why in the debug output.
-    void keepLoadedTextAside(std::string_view why);
+    // Sets the file aside, telling why in the debug output, before a caller replaces content it could
+    // not use. When the file cannot be moved, nothing is written over it from then on.
+    void setFileAside(std::string_view why);
     bool loadedTextIsEmpty() const { return loadedText_.empty(); }
+    // False when the file could not be read or its damage could not be set aside.
+    bool writesToFile() const { return writesToFile_; }
 
 private:
     void saveData();
@@ -49,6 +53,7 @@ private:
     runtime::DesktopWrapper& files_;
     std::string completeFilePath_;
     std::string loadedText_;
+    bool writesToFile_ = true;
     TextData textData_;
 };
 

@@ -27,7 +27,11 @@ struct ScriptStep {
 // A malformed line raises runtime::UsageError "InputScript : line N: ..." saying what is wrong; a wait is
 // at most 10 minutes.
 std::vector<ScriptStep> parseInputScript(std::string_view text);
-// Reads the file; raises runtime::UsageError naming it when it cannot be read or is not a regular file.
+// A script is typed or generated text (a long soak writes a few MiB); anything larger is refused before
+// it is read, since its steps would cost many times its size.
+constexpr std::size_t MAX_SCRIPT_BYTES = 16u << 20;
+// Reads the file (a leading UTF-8 byte-order mark is skipped); raises runtime::UsageError naming it when it
+// cannot be read, is not a regular file or is larger than MAX_SCRIPT_BYTES.
 std::vector<ScriptStep> loadInputScript(const std::string& path);
 
 // The key code and character of a key name (see above); false when the name is unknown.

@@ -2,6 +2,8 @@
 
 #include "runtime/core/Error.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace runtime {
@@ -23,6 +25,15 @@ AppOptions checkedStart(AppOptions options) {
     if (!options.script.empty() && !options.trace.empty() &&
         (options.trace == options.script || sameFile(options.script, options.trace)))
         throw UsageError("App : --trace " + options.trace + " is the script's own file; give another one");
+    if (!options.dataDir.empty()) {
+        // Said of the folder itself: the first file looked for in it would otherwise take the blame.
+        struct stat data {};
+        if (::stat(options.dataDir.c_str(), &data) != 0)
+            throw UsageError("App : the data folder given with --data, " + options.dataDir +
+                             ", cannot be reached (" + std::strerror(errno) + ")");
+        if (!S_ISDIR(data.st_mode))
+            throw UsageError("App : --data " + options.dataDir + " is not a folder; give the data folder");
+    }
     return options;
 }
 

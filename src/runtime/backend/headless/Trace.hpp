@@ -23,12 +23,14 @@ public:
     void write(std::string_view text);
 
     void moduleLoaded(std::string_view name);
+    // The bytes the heap still holds ("heap-in-use N"), then "exit CODE".
     void exited(int code);
     void onSoundStart(const std::string& label, const std::string& name) override;
     void onSoundEnd(const std::string& label, const std::string& name, bool completed) override;
 
 private:
     const Clock& clock_;
+    std::string path_;
     std::ofstream out_;
 };
 

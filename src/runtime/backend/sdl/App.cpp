@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -108,17 +109,25 @@ struct App::Impl {
         exitCode = code;
     }
 
-    // A PNG of the stage: from the window when there is one, else drawn in software.
+    // A PNG of the stage: from the window when there is one, else drawn in software. A shot that cannot
+    // be written fails the run (status 2): the check that asked for it would otherwise pass unseen.
     void shot(const std::string& file) {
-        if (window) {
-            compositor->render(runtime.stage(), true);
-            writePng(window->readPixels(), file);
-            compositor->present();
-        } else {
-            const int w = options.hasSize() ? options.width : 800,
-                      h = options.hasSize() ? options.height : 600;
-            shots->writeStagePng(runtime.stage(), w, h, file);
-            ++shotsDrawn;
+        try {
+            if (window) {
+                compositor->render(runtime.stage(), true);
+                writePng(window->readPixels(), file);
+                compositor->present();
+            } else {
+                const int w = options.hasSize() ? options.width : 800,
+                          h = options.hasSize() ? options.height : 600;
+                shots->writeStagePng(runtime.stage(), w, h, file);
+                ++shotsDrawn;
+            }
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "tikolo: the screenshot %s cannot be written (%s); the run ends\n",
+                         file.c_str(), error.what());
+            requestExit(2);
+            return;
         }
         debugLog("App : shot " + file);
     }
@@ -145,6 +154,7 @@ struct App::Impl {
         if (options.hasSize()) settings.width = options.width, settings.height = options.height;
         window = std::make_unique<SdlWindow>(settings);
         runtime.native().setWindowHandle(window->x11Handle());
+        xWindow = window->x11Handle();
         compositor = makeWindowCompositor(*window, rasters);
         input = std::make_unique<SdlInput>(runtime.input());
         windowResized();
@@ -159,11 +169,23 @@ struct App::Impl {
         compositor->invalidate();
     }
 
+    // One event is one turn: an error stops the handler that raised it, then the loop goes on.
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) {
             requestExit(0);
             return;
         }
+        try {
+            handleWindow(event);
+            input->handle(event);
+        } catch (...) {
+            runtime.reportError(std::current_exception());
+        }
+        runtime.endOfTurn().flush();
+        window->showHandCursor(runtime.input().wantsHandCursor());
+    }
+
+    void handleWindow(const SDL_Event& event) {
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -185,13 +207,6 @@ struct App::Impl {
         }
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
             compositor->dropTextures();
-        try {
-            input->handle(event);
-        } catch (...) {
-            runtime.reportError(std::current_exception());
-        }
-        runtime.endOfTurn().flush();
-        window->showHandCursor(runtime.input().wantsHandCursor());
     }
 
     void runWindowed() {
@@ -207,6 +222,13 @@ struct App::Impl {
                     handle(event);
             }
             if (!exitCode) scheduler.runDue();
+            if (!exitCode && X11ErrorReport::windowGone(xWindow)) {
+                // Without its window the game can only be ended from outside, and it would keep the
+                // single-instance name, so that no later start would open.
+                std::fputs("tikolo: the game's window was closed by another program; the game ends\n",
+                           stderr);
+                requestExit(1);
+            }
         }
     }
 
@@ -228,6 +250,7 @@ struct App::Impl {
     std::unique_ptr<ScriptPlayer> script;
     std::optional<SdlVideo> video;
     std::unique_ptr<SdlWindow> window;
+    unsigned long xWindow = 0; // the window's X id, when it is shown through X
     std::unique_ptr<WindowCompositor> compositor;
     std::unique_ptr<SdlInput> input;
     std::optional<int> exitCode;

@@ -17,6 +17,9 @@ public:
     X11ErrorReport(const X11ErrorReport&) = delete;
     X11ErrorReport& operator=(const X11ErrorReport&) = delete;
 
+    // Whether an X request on `window` (an X window id) found it gone: another program destroyed it.
+    static bool windowGone(unsigned long window);
+
 private:
     std::function<void()> restore_;
 };

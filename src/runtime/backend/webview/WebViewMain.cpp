@@ -7,6 +7,8 @@
 
 #include <X11/Xlib.h>
 
+#include "runtime/services/web/WebViewLines.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,26 +28,12 @@ struct WebView {
 };
 
 void notice(const std::vector<std::string>& fields) {
-    std::string line;
-    for (const auto& field : fields) {
-        std::string clean = field;
-        for (char& c : clean)
-            if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-        line += (line.empty() ? "" : "\t") + clean;
-    }
-    line += '\n';
+    const std::string line = runtime::webview::lineOf(fields);
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
 }
 
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    return fields;
-}
+using runtime::webview::fieldsOf;
 
 // The window lies inside the game's window, so it moves with it and never floats over other programs.
 void placeInParent(WebView& w) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/services/Files.hpp"
 #include "runtime/services/desktop/DesktopProcesses.hpp"
 #include "runtime/time/Scheduler.hpp"
 
@@ -53,6 +54,14 @@ public:
     bool fileExists(std::string_view path) const;
     // The whole text, or the empty text when the file cannot be read.
     std::string loadTextFile(std::string_view path) const;
+    // The text of a file that must not be mistaken for an empty one when it cannot be read: tells apart
+    // a missing file, one that is not a regular file of at most `maxBytes`, and one that cannot be read.
+    // A leading UTF-8 byte-order mark is dropped. Without the wrapper every file is missing.
+    Files::BoundedRead readTextFile(std::string_view path, std::size_t maxBytes) const;
+    // Renames a file (within one folder: never a copy); false, told in a debug line, when it stays.
+    bool moveFile(std::string_view from, std::string_view to);
+    // Removes what saveTextFile of `path` left behind when the program was killed mid-write.
+    void removeAbandonedTemporaries(std::string_view path);
     // Replaces the whole file (atomically); false when it could not be written.
     bool saveTextFile(std::string_view path, std::string_view text);
     bool folderExists(std::string_view path) const;

@@ -6,6 +6,7 @@
 #include "runtime/services/Printable.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -32,6 +33,27 @@ std::string DesktopWrapper::loadTextFile(std::string_view path) const {
         debugLog(std::string("DesktopWrapper.loadTextFile: ") + error.what());
         return "";
     }
+}
+
+Files::BoundedRead DesktopWrapper::readTextFile(std::string_view path, std::size_t maxBytes) const {
+    if (!present_ || path.empty()) return {};
+    Files::BoundedRead read = Files::readBounded(localPath(path), maxBytes);
+    if (read.bytes.starts_with("\xEF\xBB\xBF")) read.bytes.erase(0, 3);
+    return read;
+}
+
+bool DesktopWrapper::moveFile(std::string_view from, std::string_view to) {
+    if (!present_ || from.empty() || to.empty()) return false;
+    const std::string source = localPath(from);
+    const std::string target = localPath(to);
+    if (std::rename(source.c_str(), target.c_str()) == 0) return true;
+    debugLog("DesktopWrapper.moveFile: cannot move " + printable(source) + " to " + printable(target) + ": " +
+             std::strerror(errno));
+    return false;
+}
+
+void DesktopWrapper::removeAbandonedTemporaries(std::string_view path) {
+    if (present_ && !path.empty()) Files::removeAbandonedTemporaries(localPath(path));
 }
 
 bool DesktopWrapper::saveTextFile(std::string_view path, std::string_view text) {

@@ -1,6 +1,7 @@
 #include "runtime/services/web/WebViewProcess.hpp"
 
 #include "runtime/core/Log.hpp"
+#include "runtime/services/web/WebViewLines.hpp"
 
 #include <cerrno>
 #include <csignal>
@@ -19,19 +20,8 @@ extern char** environ;
 namespace runtime {
 namespace {
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
-// Tabs and line ends would split a field: the game's addresses and paths never hold them.
-bool fieldIsClean(const std::string& field) {
-    return field.find_first_of("\t\r\n") == std::string::npos;
-}
+using webview::fieldIsClean;
+using webview::fieldsOf;
 
 } // namespace
 
@@ -166,7 +156,7 @@ void WebViewProcess::poll() {
 }
 
 void WebViewProcess::heard(const std::string& line) {
-    const auto fields = splitTabs(line);
+    const auto fields = fieldsOf(line);
     const std::string& kind = fields.front();
     if (kind == "complete" && fields.size() >= 2) {
         if (pageComplete_) pageComplete_(fields[1]);

@@ -21,6 +21,13 @@ int boardNumberOf(const std::string& buttonName) {
     return error == std::errc() && end == last ? number : 0;
 }
 
+int clickedBoard(const runtime::Event& click) {
+    const auto* button = dynamic_cast<const zobolegs::Button*>(click.currentTarget());
+    if (!button || !button->visualObject()) return 0;
+    const int board = boardNumberOf(button->visualObject()->name());
+    return board >= 1 && board <= BOARD_COUNT ? board : 0;
+}
+
 std::string boardPagePath(int board) {
     return zobolegs::Defaults::HTML_TEXT_FILES_PATH + "boards\\plansa_" + std::to_string(board) + ".htm";
 }

@@ -12,6 +12,8 @@ inline const std::string BOARD_BUTTON_PREFIX = "boardButton_";
 
 // The board a button stands for: the number after "_" in its name (0 when there is none).
 int boardNumberOf(const std::string& buttonName);
+// The board of the button a click came from: 1 to BOARD_COUNT, or 0.
+int clickedBoard(const runtime::Event& click);
 // The board's page: the HTML folder's "boards\plansa_N.htm".
 std::string boardPagePath(int board);
 // The page as a path of this machine's file system, absolute.

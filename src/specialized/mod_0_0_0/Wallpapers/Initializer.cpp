@@ -5,6 +5,7 @@
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Input/InputEvent.hpp"
 #include "reusables/ZoboLegs/ModuleTask/ModuleTask.hpp"
+#include "reusables/ZoboLegs/ModuleTask/ModuleTaskEvent.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleEvent.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleTypes.hpp"
 #include "reusables/ZoboLegs/OutputObjects/VisualObjects/VisualObjectEvents.hpp"
@@ -83,6 +84,17 @@ void ModuleCode::uiLoaded() {
         addGameButtonEventListener(InputEvent::CLICK, this, &ModuleCode::pictureClicked, picture);
         if (const auto button = getButtonByName(picture)) button->setButtonMode(false);
     }
+    resumeActivity();
+    // The instruction pauses the screen when it starts: the buttons work while it is said all the same.
+    if (moduleTask())
+        listen(*moduleTask(), zobolegs::ModuleTaskEvent::MODULE_TASK_SOUND_STARTED,
+               &ModuleCode::instructionStarted);
+}
+
+void ModuleCode::instructionStarted() {
+    if (moduleTask())
+        unlisten(*moduleTask(), zobolegs::ModuleTaskEvent::MODULE_TASK_SOUND_STARTED,
+                 &ModuleCode::instructionStarted);
     resumeActivity();
 }
 

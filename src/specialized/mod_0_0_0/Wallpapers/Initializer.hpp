@@ -46,6 +46,7 @@ public:
 private:
     void graphicsAdded() {}
     void uiLoaded();
+    void instructionStarted();
     void pictureClicked(runtime::Event& event);
     void cancelClicked();
     void okClicked();

@@ -40,7 +40,7 @@ void HelpDataProvider::readFile() {
         // The data folder resolves the game's name, also when the desktop wrapper made it absolute.
         const std::string path = runtime::Runtime::current().dataFolder().fileOf(
             Utils::localFilePath(Defaults::HELP_TEXT_FILES_PATH + fileName()));
-        document_ = runtime::Xml::parseFile(path);
+        document_ = runtime::Xml::parseFile(path, MAX_HELP_FILE_BYTES);
     } catch (const runtime::Error& error) {
         fail(error.what());
         return;

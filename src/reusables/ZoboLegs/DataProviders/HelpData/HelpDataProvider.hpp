@@ -21,6 +21,9 @@ namespace zobolegs {
 // ("XML help file not found : help_2_2.xml" and the reason) and "helpDataError" instead.
 class HelpDataProvider : public runtime::EventDispatcher, public runtime::Owner {
 public:
+    // A help file is a few pages of text; anything larger is not one.
+    static constexpr std::size_t MAX_HELP_FILE_BYTES = 1u << 20;
+
     explicit HelpDataProvider(ModuleID moduleID, int exerciseIndex = 0,
                               std::optional<HelpVars> helpVars = {});
     ~HelpDataProvider() override;

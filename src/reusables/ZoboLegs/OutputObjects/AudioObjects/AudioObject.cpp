@@ -10,6 +10,7 @@
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/media/Sound.hpp"
 #include "runtime/media/SoundChannel.hpp"
+#include "runtime/media/SoundEvents.hpp"
 #include "runtime/media/SoundSystem.hpp"
 
 namespace zobolegs {
@@ -95,7 +96,11 @@ void AudioObject::onSoundLoaded(runtime::Event& event) {
 
 void AudioObject::_loadError(runtime::Event& event) {
     OutputObject::_loadError(event);
-    runtime::debugLog("AudioObject._load error - FILE NOT FOUND : " + Defaults::SOUND_FILES_PATH +
+    // A file that is there but cannot be used says why; only a missing one is "not found".
+    const auto* error = event.as<runtime::SoundLoadErrorEvent>();
+    const std::string what =
+        !error || error->reason().empty() || error->fileNotFound() ? "FILE NOT FOUND" : error->reason();
+    runtime::debugLog("AudioObject._load error - " + what + " : " + Defaults::SOUND_FILES_PATH +
                       joined(names_));
     if (!Defaults::CONTINUE_IF_SOUND_FILE_WAS_NOT_FOUND || unloaded()) return;
     // Counts as played; the load notice already comes on a turn of its own.

@@ -37,10 +37,8 @@ void ModuleCode::uiLoaded() {
 }
 
 void ModuleCode::boardClicked(runtime::Event& event) {
-    const auto* button = dynamic_cast<zobolegs::Button*>(event.currentTarget());
-    if (!button || !button->visualObject()) return;
-    const int board = boardNumberOf(button->visualObject()->name());
-    if (board < 1 || board > BOARD_COUNT) return;
+    const int board = clickedBoard(event);
+    if (!board) return;
     markChosenBoard([this](const std::string& name) { return getButtonByName(name); }, board);
     // The page is the game's own file; the system's browser is started with it as one argument.
     runtime::Runtime::current().web().openInSystemBrowser(runtime::webAddressOf(boardPageFile(board)));

@@ -46,10 +46,8 @@ void ModuleCode::uiLoaded() {
 }
 
 void ModuleCode::boardClicked(runtime::Event& event) {
-    const auto* button = dynamic_cast<zobolegs::Button*>(event.currentTarget());
-    if (!button || !button->visualObject()) return;
-    const int board = boardNumberOf(button->visualObject()->name());
-    if (board < 1 || board > BOARD_COUNT) return;
+    const int board = clickedBoard(event);
+    if (!board) return;
     markChosenBoard([this](const std::string& name) { return getButtonByName(name); }, board);
     webKit().loadWebPage(boardPageFile(board));
 }
