@@ -1,7 +1,10 @@
 #include "specialized/GameClasses.hpp"
 
+#include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/GameStartEmoticonsChoice.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebpageModuleTemplate/Initializer.hpp"
+#include "reusables/ZoboLegs/utils/ClassRef.hpp"
 #include "specialized/logoIntro/Initializer.hpp"
 #include "specialized/mod_0_0_0/About/Initializer.hpp"
 #include "specialized/mod_0_0_0/About/WebPageModules/Initializers.hpp"
@@ -68,6 +71,9 @@ void registerGameClasses() {
     registerPair<playingHistoryLoader::Initializer, playingHistoryLoader::ModuleCode>();
     registerPair<mod_0_0_0::RewardModule::Initializer, mod_0_0_0::RewardModule::ModuleCode>();
     registerPair<logoIntro::Initializer, logoIntro::ModuleCode>();
+    // The module sequences that settings of Defaults may switch on.
+    zobolegs::ClassRegistry<zobolegs::ModuleSequence>::add<zobolegs::GameStartEmoticonsChoice>(
+        zobolegs::Defaults::ClassNames::GAME_START_SEQUENCE);
     // The desktop builds' web pages.
     registerPair<zobolegs::WebpageModuleTemplate::Initializer, zobolegs::WebpageModuleTemplate::ModuleCode>();
     registerPair<mod_0_0_0::About::WebPageModules::KorvaloInitializer,

@@ -2,10 +2,11 @@
 # The real program, headless, on the reward side's screens: the keep-or-reset question answered yes and
 # no, each going on to the main menu; the diploma with a domain still without a coin and with a coin in
 # every domain, its name typed and the page printed (a stand-in for lp keeps the PDF, which pdftoppm
-# turns into a picture); the logo intro played and skipped; and no screen change tells of a companion that is missing.
+# turns into a picture); the logo intro played and skipped; a game opened by the game-start emoticon
+# choice; and no screen change tells of a companion that is missing.
 set -euo pipefail
 real_program=$1
-coins_program=$2
+test_program=$2
 out=$3
 program=$real_program
 mkdir -p "$out"
@@ -92,7 +93,7 @@ if command -v compare >/dev/null; then
   ! same "$out/logo-falling.png" "$out/logo-end.png" || { echo "logo: nothing happened before the end"; exit 1; }
 fi
 
-program=$coins_program
+program=$test_program
 # Domain 4 without a coin: the print slot stays off, so a press on it prints nothing, and typing writes
 # no name.
 rm -f "$out/printed.pdf"
@@ -111,5 +112,14 @@ if command -v pdftoppm >/dev/null; then
   pdftoppm -png -r 40 -singlefile "$out/printed.pdf" "$out/printed"
   [ -s "$out/printed.png" ] || { echo "diploma-all: the printed PDF holds no page"; exit 1; }
 fi
+
+# A game with the game-start emoticon choice switched on: the invitation, a tap that stops it, the
+# third emoticon picked (said, then chosen), its flight and magic, and then the game's own task.
+run emoticons playthrough::EmoticonsOn wait+1000 "shot+$out/emoticons.png" click+700+100 wait+300 $(tap2 470 380) \
+  wait+300 "shot+$out/emoticon-flying.png" wait+7000 "shot+$out/emoticons-then-game.png"
+expect_in_order "$out/emoticons.txt" "module-loaded mod_2_2_1::Initializer" "sound-start mainAudioChannel .*/c_initex.mp3" \
+  "sound-start buttonsAudioChannel .*/c_e3.mp3" "sound-start mainAudioChannel .*/aparitie.mp3" \
+  "sound-start mainAudioChannel .*/magic.mp3" "sound-end mainAudioChannel .*/magic.mp3" \
+  "sound-start moduleTaskAudioChannel .*/d2_21_src1.mp3"
 
 echo "reward side: every screen played"

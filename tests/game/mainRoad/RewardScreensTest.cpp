@@ -1,10 +1,13 @@
 #include "game/mainRoad/MainRoadScene.hpp"
 
 #include "reusables/ZoboLegs/FloatingTools/WindowMenu.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/GameStartEmoticonsChoice.hpp"
+#include "reusables/ZoboLegs/Windows/Window.hpp"
 #include "runtime/display/TextField.hpp"
 #include "specialized/logoIntro/Initializer.hpp"
 #include "specialized/logoIntro/LogoIntroScript.hpp"
 #include "specialized/mod_0_0_0/RewardModule/Initializer.hpp"
+#include "specialized/mod_2_2_1/Initializer.hpp"
 #include "specialized/playingHistoryLoader/Initializer.hpp"
 #include "specialized/playingHistoryLoader/ModuleCode.hpp"
 
@@ -199,6 +202,65 @@ TEST_F(LogoIntroTest, AClickInAnyPhaseGoesToTheEndAndNoLaterPhaseStarts) {
         EXPECT_EQ(root().currentFrame(), 2) << "a second click and the timing clip only keep it there";
         EXPECT_FALSE(debug.any("LogoIntro:"));
     }
+}
+
+// --- Game-start emoticons ---
+
+class GameStartEmoticonsTest : public RewardScreensTest {
+protected:
+    GameStartEmoticonsTest() {
+        Defaults::START_GAME_START_MODULE_SEQUENCE = true;
+        Defaults::GAME_START_MODULE_SEQUENCE = sequence;
+        GameStartEmoticonsChoice::choosenEmoticon = 0;
+    }
+    ~GameStartEmoticonsTest() override {
+        Defaults::START_GAME_START_MODULE_SEQUENCE = false;
+        Defaults::GAME_START_MODULE_SEQUENCE = nullptr;
+    }
+    runtime::MovieClip& windowClip() { return *sequence->window()->content(); }
+    void tapWindowChild(const std::string& name) {
+        const auto b = windowClip().getChildByName(name)->getBounds(run_.stage());
+        tap(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    double emoticonAlpha(int k) {
+        return sequence->window()->getButtonByName("bt" + std::to_string(k))->content()->alpha();
+    }
+    std::shared_ptr<GameStartEmoticonsChoice> sequence = std::make_shared<GameStartEmoticonsChoice>();
+};
+
+TEST_F(GameStartEmoticonsTest, TheChildPicksAnEmoticonBeforeTheTaskAndThePickIsKept) {
+    start(mod_2_2_1::Initializer::CLASS_NAME);
+    ASSERT_TRUE(sequence->window());
+    EXPECT_FALSE(module().moduleTask() && module().moduleTask()->isPlaying()) << "the task waits";
+    EXPECT_THAT(soundsOn("mainAudioChannel"), ElementsAre("start c_initex.mp3"));
+    EXPECT_FALSE(sequence->buttonsEnabled());
+
+    // A tap on an emoticon during the invitation only stops it and opens the choice.
+    tapWindowChild("bt1");
+    settle();
+    EXPECT_TRUE(sequence->buttonsEnabled());
+    EXPECT_EQ(GameStartEmoticonsChoice::choosenEmoticon, 0);
+
+    // A touch build: the first tap says the emoticon's word, the second picks it.
+    tapWindowChild("bt3");
+    settle(600);
+    tapWindowChild("bt3");
+    settle();
+    EXPECT_EQ(GameStartEmoticonsChoice::choosenEmoticon, 3);
+    EXPECT_FALSE(sequence->buttonsEnabled());
+    EXPECT_DOUBLE_EQ(emoticonAlpha(3), 1.0);
+    EXPECT_LT(emoticonAlpha(1), 1.0) << "the others take the disabled look";
+    EXPECT_EQ(module().graphics()->getChildAt(module().graphics()->numChildren() - 1),
+              sequence->window()->getButtonByName("bt3")->content().get())
+        << "the emoticon flies on top of the game";
+
+    settle(8000);
+    EXPECT_FALSE(sequence->window()) << "the magic's end closes the window";
+    const auto main = soundsOn("mainAudioChannel");
+    EXPECT_NE(std::find(main.begin(), main.end(), "start aparitie.mp3"), main.end());
+    EXPECT_NE(std::find(main.begin(), main.end(), "end magic.mp3"), main.end());
+    ASSERT_TRUE(module().moduleTask()) << "then the game's task begins";
+    EXPECT_FALSE(debug.any("GameStartEmoticonsChoice:"));
 }
 
 } // namespace
