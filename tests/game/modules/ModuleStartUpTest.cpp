@@ -1,6 +1,7 @@
 #include "game/modules/ModuleScene.hpp"
 
 #include "reusables/ZoboLegs/Defaults/ModuleSounds.hpp"
+#include "reusables/ZoboLegs/FloatingTools/Companions.hpp"
 #include "runtime/core/Error.hpp"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,8 @@ namespace {
 class ModuleStartUpTest : public ModuleScene {};
 
 TEST_F(ModuleStartUpTest, AModuleWithGraphicsComesUpInTheOrderOfItsStartUp) {
+    // A kind without a maker (other tests may have registered the real reward status).
+    CompanionMakers::remove(FloatingToolKind::RewardsSystem);
     makeLoader();
     ASSERT_TRUE(ready);
     loader->loadModule(InitializerClass(tests::Board::NAME));

@@ -693,7 +693,7 @@ void Module::_unload() {
     if (_moduleTask) _moduleTask->unload();
     for (auto* companion : {&_zoboStates, &_livesSystem, &_timeSystem})
         if (*companion) (*companion)->unload();
-    if (_rewardsSystem && Defaults::SHOW_REWARD_STATUS) _rewardsSystem->unload();
+    if (_rewardsSystem) _rewardsSystem->unload();
     if (_helpWindow) _helpWindow->unload();
     _removeGamepadInput();
     waitingButtons_.clear();
