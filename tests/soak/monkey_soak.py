@@ -8,7 +8,10 @@ allowances. The peak alone would hide a slowly growing heap behind the allocator
 the screens a run wanders through must be warm in both, or their filling passes for growth: when the
 whole run reached a screen the half did not, a run twice as long is compared with the whole one instead.
 
-    monkey_soak.py PROGRAM OUT_FOLDER [--steps N] [--seed S] [--screens FILE]
+    monkey_soak.py PROGRAM OUT_FOLDER [--steps N] [--seed S] [--screens FILE] [--sanitized]
+
+--sanitized: the program is a sanitizer build, whose allocator keeps freed memory in quarantine for a
+while: its peak grows with the steps whatever the heap does, so only the live heap is compared.
 """
 import argparse
 import os
@@ -138,6 +141,7 @@ def main():
     parser.add_argument("--steps", type=int, default=int(os.environ.get("TIKOLO_SOAK_STEPS", "2000")))
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--screens", default=os.path.join(HERE, "screens.txt"))
+    parser.add_argument("--sanitized", action="store_true")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
     args.out = os.path.abspath(args.out)
@@ -166,7 +170,7 @@ def main():
             short_peak, long_peak = long_peak, twice_peak
             short_steps, long_steps = args.steps, 2 * args.steps
             short_run, long_run = f"{index}-full", f"{index}-twice"
-        if long_peak > short_peak + ALLOWED_GROWTH_KIB:
+        if not args.sanitized and long_peak > short_peak + ALLOWED_GROWTH_KIB:
             problems.append(f"memory grows: {short_peak} KiB after {short_steps} steps, "
                             f"{long_peak} KiB after {long_steps}")
         short_heap, long_heap = heap_in_use_kib(args.out, short_run), heap_in_use_kib(args.out, long_run)
