@@ -35,6 +35,7 @@ screens=(
   "history-question|--module playingHistoryLoader::Initializer"
   "diploma|--module mod_0_0_0::RewardModule::Initializer"
   "logo-intro|--module logoIntro::Initializer"
+  "slideshow|--module mod_4_1_1::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")
 sizes=("1024x768|1280x800x24|--windowed --size 1024x768" "1920x1080|1920x1080x24|")

@@ -31,6 +31,7 @@
 #include "specialized/mod_2_2_3/intro/Initializer.hpp"
 #include "specialized/mod_3_1_1/Initializer.hpp"
 #include "specialized/mod_3_1_1/ModuleCode.hpp"
+#include "specialized/mod_4_1_1/Initializer.hpp"
 #include "specialized/mod_5_1_1/Initializer.hpp"
 #include "specialized/mod_5_1_1/ModuleCode.hpp"
 #include "specialized/playingHistoryLoader/Initializer.hpp"
@@ -86,6 +87,7 @@ void registerGameClasses() {
     registerPair<mod_0_0_0::BoardsModule::win::Initializer, mod_0_0_0::BoardsModule::win::ModuleCode>();
     registerPair<mod_0_0_0::BoardsModule::mac::Initializer, mod_0_0_0::BoardsModule::mac::ModuleCode>();
     registerPair<mod_0_0_0::Wallpapers::Initializer, mod_0_0_0::Wallpapers::ModuleCode>();
+    registerPair<mod_4_1_1::Initializer, mod_4_1_1::ModuleCode>();
 }
 
 } // namespace specialized

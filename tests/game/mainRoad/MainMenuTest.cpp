@@ -92,19 +92,21 @@ TEST_F(MainMenuTest, AFreshInstallationScoresZeroOnDiskAndThePictureHasOneFrameP
     EXPECT_EQ(frameOf("mc_stele"), 2);
 }
 
-TEST_F(MainMenuTest, TheAlarmButtonsOpenTheIntrosAndButtonsOfActivitiesNotBuiltDoNothing) {
+TEST_F(MainMenuTest, TheAlarmButtonsOpenTheIntrosAndTheStoryButtonOpensTheSlideshow) {
     EXPECT_EQ(mod_0_0_0::ModuleCode::activityOf("bt_practica1"), "mod_1_1_2::Initializer");
     EXPECT_EQ(mod_0_0_0::ModuleCode::activityOf("bt_practica2"), "mod_1_1_1::Initializer");
     openMenu();
-    tapClip("bt_info");
-    settle();
-    EXPECT_THAT(loaded, ElementsAre(mod_0_0_0::Initializer::CLASS_NAME)) << "still on the menu";
-    EXPECT_EQ(run_.errors().size(), 0u);
-
     tapClip("bt_joc2");
     settle();
     EXPECT_THAT(loaded, ElementsAre(mod_0_0_0::Initializer::CLASS_NAME, "mod_2_2_2::intro::Initializer"));
     EXPECT_EQ(soundsOn("ceasAudioChannel").back(), "stopped d2_zc.mp3") << "the ticking ends with the menu";
+
+    loader->loadModule(InitializerClass(mod_0_0_0::Initializer::CLASS_NAME));
+    settle();
+    tapClip("bt_info");
+    settle();
+    EXPECT_EQ(loaded.back(), "mod_4_1_1::Initializer");
+    EXPECT_EQ(run_.errors().size(), 0u);
 }
 
 TEST_F(MainMenuTest, TheWelcomeIsSpokenOnTheFirstVisitOnlyAndButtonsWaitForIt) {
