@@ -35,6 +35,10 @@ screens=(
   "practice-five|--module mod_1_1_2::Initializer"
   "broken-dial|--module mod_2_1_1::Initializer"
   "test|--module mod_3_1_1::Initializer"
+  "history-question|--module playingHistoryLoader::Initializer"
+  "diploma|--module mod_0_0_0::RewardModule::Initializer"
+  "logo-intro|--module logoIntro::Initializer"
+  "slideshow|--module mod_4_1_1::Initializer"
 )
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")
 sounds=("device|SDL_AUDIODRIVER=dummy" "none|")

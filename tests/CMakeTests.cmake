@@ -49,10 +49,17 @@ if(TARGET tikolo)
   # Random taps, drags and keys over every screen; the sanitizer build runs it with its checks on.
   find_package(Python3 COMPONENTS Interpreter)
   if(Python3_FOUND)
+    set(soak_options --steps 3000)
+    set(soak_timeout 600)
+    if(TIKOLO_SANITIZE)
+      # Every screen's runs are some five times slower under the sanitizers.
+      list(APPEND soak_options --sanitized)
+      set(soak_timeout 1800)
+    endif()
     add_test(NAME monkey_soak
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/soak/monkey_soak.py $<TARGET_FILE:tikolo>
-              ${CMAKE_CURRENT_BINARY_DIR}/monkey_soak --steps 3000)
-    set_tests_properties(monkey_soak PROPERTIES TIMEOUT 600)
+              ${CMAKE_CURRENT_BINARY_DIR}/monkey_soak ${soak_options})
+    set_tests_properties(monkey_soak PROPERTIES TIMEOUT ${soak_timeout})
   endif()
   # Each screen's play-through tests are registered in a file of their own beside their script.
   file(GLOB screen_playthroughs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/*.cmake)

@@ -9,8 +9,20 @@
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/web/WebServices.hpp"
 
+#include <utility>
+
 namespace runtime {
 namespace {
+std::string messageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
 Runtime*& currentRuntime() {
     static Runtime* runtime = nullptr;
     return runtime;
@@ -33,8 +45,10 @@ Runtime::Runtime(TimeKind time, std::uint64_t seed)
       input_(std::make_unique<InputRouter>(*stage_)) {
     previous_ = currentRuntime();
     currentRuntime() = this;
-    scheduler_.setAfterEachTask([this] { endOfTurn_.flush(); });
+    scheduler_.setAfterEachTask([this] { endTurn(); });
     scheduler_.setErrorHandler([this](std::exception_ptr error) { reportError(error); });
+    previousHandlerSink_ = setHandlerErrorSink(
+        [this](std::exception_ptr error, const std::string& handling) { handlerFailed(error, handling); });
 }
 
 Runtime::~Runtime() {
@@ -46,6 +60,7 @@ Runtime::~Runtime() {
     stage_.reset();
     endOfTurn_.flush();
     sound_.reset();
+    setHandlerErrorSink(std::move(previousHandlerSink_));
     currentRuntime() = previous_;
 }
 
@@ -66,18 +81,31 @@ OwnerScope& Runtime::currentScope() {
 void Runtime::reportError(std::exception_ptr error) {
     if (!error) return;
     if (errorPolicy_ == ErrorPolicy::Rethrow) std::rethrow_exception(error);
-    std::string message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "unknown exception";
-    }
-    debugLog("Error: " + message);
-    if (errors_.size() == kMaxErrorsKept) errors_.erase(errors_.begin());
-    errors_.push_back(std::move(message));
+    const std::string message = messageOf(error);
+    record(message, "Error: " + message);
     endOfTurn_.flush();
+}
+
+void Runtime::handlerFailed(std::exception_ptr error, const std::string& handling) {
+    if (!error) return;
+    if (errorPolicy_ == ErrorPolicy::Rethrow) {
+        if (!scheduler_.runningTask()) std::rethrow_exception(error);
+        if (!pendingError_) pendingError_ = error;
+        return;
+    }
+    const std::string message = messageOf(error);
+    record(message, "Error: " + message + " (in " + handling + ")");
+}
+
+void Runtime::record(const std::string& message, const std::string& debugLine) {
+    debugLog(debugLine);
+    if (errors_.size() == kMaxErrorsKept) errors_.erase(errors_.begin());
+    errors_.push_back(message);
+}
+
+void Runtime::endTurn() {
+    endOfTurn_.flush();
+    if (pendingError_) std::rethrow_exception(std::exchange(pendingError_, nullptr));
 }
 
 void Runtime::advance(double ms) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/EndOfTurn.hpp"
+#include "runtime/core/HandlerErrors.hpp"
 #include "runtime/core/OwnerScope.hpp"
 #include "runtime/display/FrameScript.hpp"
 #include "runtime/services/DataFolder.hpp"
@@ -63,6 +64,10 @@ public:
     ErrorPolicy errorPolicy() const { return errorPolicy_; }
     // The event loop hands over what it caught around an input event; handled as the policy says.
     void reportError(std::exception_ptr error);
+    // One handler of many failed (a listener, a frame script; `handling` names it): the others go on.
+    // Report: written as "Error: MESSAGE (in HANDLING)". Rethrow: inside a task the first such error
+    // leaves once the turn is over; outside one it leaves at once.
+    void handlerFailed(std::exception_ptr error, const std::string& handling);
     // The messages reported, oldest first (the last kMaxErrorsKept).
     const std::vector<std::string>& errors() const { return errors_; }
     void clearErrors() { errors_.clear(); }
@@ -112,6 +117,9 @@ public:
     void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
 
 private:
+    void record(const std::string& message, const std::string& debugLine);
+    void endTurn();
+
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
     Scheduler scheduler_;
@@ -122,6 +130,9 @@ private:
     WeakRef<OwnerScope> currentScope_;
     ErrorPolicy errorPolicy_;
     std::vector<std::string> errors_;
+    // Rethrow: a handler's error held back until its turn is over.
+    std::exception_ptr pendingError_;
+    HandlerErrorSink previousHandlerSink_;
     Runtime* previous_ = nullptr;
     DataFolder dataFolder_;
     std::unique_ptr<NativeApp> native_;

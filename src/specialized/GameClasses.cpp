@@ -1,7 +1,11 @@
 #include "specialized/GameClasses.hpp"
 
+#include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/GameStartEmoticonsChoice.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebpageModuleTemplate/Initializer.hpp"
+#include "reusables/ZoboLegs/utils/ClassRef.hpp"
+#include "specialized/logoIntro/Initializer.hpp"
 #include "specialized/mod_0_0_0/About/Initializer.hpp"
 #include "specialized/mod_0_0_0/About/WebPageModules/Initializers.hpp"
 #include "specialized/mod_0_0_0/BoardsModule/mac/Initializer.hpp"
@@ -12,6 +16,7 @@
 #include "specialized/mod_0_0_0/Facebook/Initializer.hpp"
 #include "specialized/mod_0_0_0/GeneralHelp/Initializer.hpp"
 #include "specialized/mod_0_0_0/Initializer.hpp"
+#include "specialized/mod_0_0_0/RewardModule/Initializer.hpp"
 #include "specialized/mod_0_0_0/Verdino/Initializer.hpp"
 #include "specialized/mod_0_0_0/Wallpapers/Initializer.hpp"
 #include "specialized/mod_0_0_0/ZoboSong/Initializer.hpp"
@@ -26,8 +31,11 @@
 #include "specialized/mod_2_2_3/intro/Initializer.hpp"
 #include "specialized/mod_3_1_1/Initializer.hpp"
 #include "specialized/mod_3_1_1/ModuleCode.hpp"
+#include "specialized/mod_4_1_1/Initializer.hpp"
 #include "specialized/mod_5_1_1/Initializer.hpp"
 #include "specialized/mod_5_1_1/ModuleCode.hpp"
+#include "specialized/playingHistoryLoader/Initializer.hpp"
+#include "specialized/playingHistoryLoader/ModuleCode.hpp"
 #include "specialized/title/Initializer.hpp"
 
 namespace specialized {
@@ -61,6 +69,12 @@ void registerGameClasses() {
     registerPair<mod_2_2_3::Initializer, mod_2_2_3::ModuleCode>();
     registerPair<mod_3_1_1::Initializer, mod_3_1_1::ModuleCode>();
     registerPair<mod_5_1_1::Initializer, mod_5_1_1::ModuleCode>();
+    registerPair<playingHistoryLoader::Initializer, playingHistoryLoader::ModuleCode>();
+    registerPair<mod_0_0_0::RewardModule::Initializer, mod_0_0_0::RewardModule::ModuleCode>();
+    registerPair<logoIntro::Initializer, logoIntro::ModuleCode>();
+    // The module sequences that settings of Defaults may switch on.
+    zobolegs::ClassRegistry<zobolegs::ModuleSequence>::add<zobolegs::GameStartEmoticonsChoice>(
+        zobolegs::Defaults::ClassNames::GAME_START_SEQUENCE);
     // The desktop builds' web pages.
     registerPair<zobolegs::WebpageModuleTemplate::Initializer, zobolegs::WebpageModuleTemplate::ModuleCode>();
     registerPair<mod_0_0_0::About::WebPageModules::KorvaloInitializer,
@@ -73,6 +87,7 @@ void registerGameClasses() {
     registerPair<mod_0_0_0::BoardsModule::win::Initializer, mod_0_0_0::BoardsModule::win::ModuleCode>();
     registerPair<mod_0_0_0::BoardsModule::mac::Initializer, mod_0_0_0::BoardsModule::mac::ModuleCode>();
     registerPair<mod_0_0_0::Wallpapers::Initializer, mod_0_0_0::Wallpapers::ModuleCode>();
+    registerPair<mod_4_1_1::Initializer, mod_4_1_1::ModuleCode>();
 }
 
 } // namespace specialized

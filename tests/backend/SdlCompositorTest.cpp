@@ -1,4 +1,5 @@
 #include "runtime/backend/sdl/SdlCompositor.hpp"
+#include "SdlWindowScene.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/backend/sdl/SdlWindow.hpp"
 #include "runtime/display/Bitmap.hpp"
@@ -14,30 +15,18 @@
 namespace runtime {
 namespace {
 
-// A window of SDL's dummy video driver (the tests' environment) with the software renderer.
-class SdlCompositorTest : public ::testing::Test {
+class SdlCompositorTest : public SdlWindowScene {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window_ = std::make_unique<SdlWindow>(SdlWindow::Settings{true, 1000, 700, true});
+        SdlWindowScene::SetUp();
+        if (HasFatalFailure()) return;
         compositor_ = std::make_unique<SdlCompositor>(window_->renderer(), std::make_shared<RasterCache>());
     }
     void TearDown() override {
         compositor_.reset();
-        window_.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    std::shared_ptr<Shape> rect(double x, double y, double w, double h, Color color, double alpha = 1) {
-        auto shape = Shape::create();
-        shape->graphics().beginFill(color, alpha);
-        shape->graphics().drawRect(x, y, w, h);
-        shape->graphics().endFill();
-        runtime_.stage().addChild(shape);
-        return shape;
+        SdlWindowScene::TearDown();
     }
 
-    Runtime runtime_{Runtime::TimeKind::Virtual, 1};
-    std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlCompositor> compositor_;
 };
 

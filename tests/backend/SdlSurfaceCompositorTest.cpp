@@ -1,4 +1,5 @@
 #include "runtime/backend/sdl/SdlSurfaceCompositor.hpp"
+#include "SdlWindowScene.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/backend/sdl/SdlWindow.hpp"
 #include "runtime/display/Shape.hpp"
@@ -11,28 +12,19 @@
 namespace runtime {
 namespace {
 
-// A window of SDL's dummy video driver (the tests' environment), whose surface is 32-bit pixels.
-class SdlSurfaceCompositorTest : public ::testing::Test {
+// The window's surface is 32-bit pixels.
+class SdlSurfaceCompositorTest : public SdlWindowScene {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window_ = std::make_unique<SdlWindow>(SdlWindow::Settings{true, 1000, 700, true});
+        SdlWindowScene::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(SdlSurfaceCompositor::usable(window_->window()));
         compositor_ =
             std::make_unique<SdlSurfaceCompositor>(window_->window(), std::make_shared<RasterCache>());
     }
     void TearDown() override {
         compositor_.reset();
-        window_.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    std::shared_ptr<Shape> rect(double x, double y, double w, double h, Color color, double alpha = 1) {
-        auto shape = Shape::create();
-        shape->graphics().beginFill(color, alpha);
-        shape->graphics().drawRect(x, y, w, h);
-        shape->graphics().endFill();
-        runtime_.stage().addChild(shape);
-        return shape;
+        SdlWindowScene::TearDown();
     }
     std::uint32_t& pixel(int x, int y) {
         SDL_Surface* surface = SDL_GetWindowSurface(window_->window());
@@ -47,8 +39,6 @@ protected:
         return image;
     }
 
-    Runtime runtime_{Runtime::TimeKind::Virtual, 1};
-    std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlSurfaceCompositor> compositor_;
 };
 

@@ -6,9 +6,13 @@ sanitizer report, and memory stays flat: the run that plays all the steps peaks 
 quits halfway, and holds no more live heap at its end (the trace's "heap-in-use"), give or take small
 allowances. The peak alone would hide a slowly growing heap behind the allocator's slack. The caches of
 the screens a run wanders through must be warm in both, or their filling passes for growth: when the
-whole run reached a screen the half did not, a run twice as long is compared with the whole one instead.
+whole run reached a screen the half did not, runs twice as long are compared instead, doubling again
+while the longer one still finds new screens.
 
-    monkey_soak.py PROGRAM OUT_FOLDER [--steps N] [--seed S] [--screens FILE]
+    monkey_soak.py PROGRAM OUT_FOLDER [--steps N] [--seed S] [--screens FILE] [--sanitized]
+
+--sanitized: the program is a sanitizer build, whose allocator keeps freed memory in quarantine for a
+while: its peak grows with the steps whatever the heap does, so only the live heap is compared.
 """
 import argparse
 import os
@@ -138,6 +142,7 @@ def main():
     parser.add_argument("--steps", type=int, default=int(os.environ.get("TIKOLO_SOAK_STEPS", "2000")))
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--screens", default=os.path.join(HERE, "screens.txt"))
+    parser.add_argument("--sanitized", action="store_true")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
     args.out = os.path.abspath(args.out)
@@ -157,16 +162,21 @@ def main():
         problems += more
         short_steps, long_steps = args.steps // 2, args.steps
         short_run, long_run = f"{index}-half", f"{index}-full"
-        if not screens_seen(args.out, f"{index}-full") <= screens_seen(args.out, f"{index}-half"):
-            # The longer run reached screens the shorter did not, whose caches it filled: compare it
-            # with a run twice as long instead, which has been there too.
-            twice = script(random.Random(seed), 2 * args.steps, 2 * args.steps)
-            more, twice_peak = run(args.program, args.out, f"{index}-twice", module, twice)
+        length = 2 * args.steps
+        while (not screens_seen(args.out, long_run) <= screens_seen(args.out, short_run)
+               and length < 16 * args.steps):
+            # The longer run reached screens the shorter did not, whose caches it filled: compare two runs
+            # as long and twice as long, which have been there too (and again while the longer one still
+            # finds new screens). Both hold the same script.
+            short_steps, long_steps, length = long_steps, 2 * long_steps, 2 * length
+            short_run, long_run = f"{index}-{short_steps}", f"{index}-{long_steps}"
+            more, short_peak = run(args.program, args.out, short_run, module,
+                                   script(random.Random(seed), length, short_steps))
             problems += more
-            short_peak, long_peak = long_peak, twice_peak
-            short_steps, long_steps = args.steps, 2 * args.steps
-            short_run, long_run = f"{index}-full", f"{index}-twice"
-        if long_peak > short_peak + ALLOWED_GROWTH_KIB:
+            more, long_peak = run(args.program, args.out, long_run, module,
+                                  script(random.Random(seed), length, long_steps))
+            problems += more
+        if not args.sanitized and long_peak > short_peak + ALLOWED_GROWTH_KIB:
             problems.append(f"memory grows: {short_peak} KiB after {short_steps} steps, "
                             f"{long_peak} KiB after {long_steps}")
         short_heap, long_heap = heap_in_use_kib(args.out, short_run), heap_in_use_kib(args.out, long_run)

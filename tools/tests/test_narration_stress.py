@@ -20,7 +20,7 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 # word → how its phonemes go on from the primary stress mark (the stressed vowel, a little of what follows).
 # Among them the words the engine stresses wrongly by itself (bunicul, bucurie, cifrele, minutele, sferturi,
-# unsprezece, Verifică, viețile, adică, ura, ambalajele, florile) and some a wrong hint would spoil (douăsprezece).
+# unsprezece, Verifică, viețile, adică, ura, ambalajele, florile, numele) and some a wrong hint would spoil (douăsprezece).
 KNOWN_STRESS = {
     "adică": "ad",          # Á-di-că
     "ambalajele": "aZ",     # am-ba-LA-je-le
@@ -38,6 +38,7 @@ KNOWN_STRESS = {
     "minute": "ut",
     "minutele": "ut",       # mi-NU-te-le
     "nouă": "ou",
+    "numele": "um",         # NU-me-le
     "ora": "o",
     "potrivește": "eS",
     "sferturi": "er",       # SFER-turi

@@ -2,6 +2,7 @@
 // libraries whose instances would be unreasonably deep or large.
 #include "runtime/anim/AnimReader.hpp"
 #include "runtime/anim/AnimReaderParts.hpp"
+#include "runtime/services/Text.hpp"
 
 #include <algorithm>
 #include <unordered_map>
@@ -19,10 +20,6 @@ const char* kindName(SymbolDef::Kind kind) {
         return "a text field";
     }
     return "?";
-}
-
-std::string quoted(const std::string& s) {
-    return "\"" + s + "\"";
 }
 
 const SymbolDef* find(const AnimLibraryDef& library, const std::string& name) {

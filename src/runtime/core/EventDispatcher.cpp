@@ -1,5 +1,6 @@
 #include "runtime/core/EventDispatcher.hpp"
 
+#include "runtime/core/HandlerErrors.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Owner.hpp"
 
@@ -159,7 +160,12 @@ void EventDispatcher::invokeListeners(Event& event) {
     for (const auto& entry : snapshot) {
         if (!entry->live()) continue;
         auto held = entry->ownerHeld.lock();
-        entry->handler(event);
+        // A listener that fails stops alone: the others of this event still hear it.
+        try {
+            entry->handler(event);
+        } catch (...) {
+            handlerFailed(std::current_exception(), "a \"" + event.type() + "\" listener");
+        }
         // An owner let go of during its own handler lives to the end of the turn, like a sender.
         if (held && held.use_count() == 1) keepUntilEndOfTurn(std::move(held));
     }

@@ -31,6 +31,17 @@ ListenerId OwnerScope::listen(EventDispatcher& source, const std::string& type,
     return id;
 }
 
+ListenerId OwnerScope::listenOnce(EventDispatcher& source, const std::string& type,
+                                  EventDispatcher::Handler handler) {
+    // The id is known once the listener is added; the listener reads it when it runs.
+    auto self = std::make_shared<ListenerId>(0);
+    *self = listen(source, type, [this, self, type, handler = std::move(handler)](Event& event) {
+        unlisten(*event.currentTarget(), type, *self);
+        handler(event);
+    });
+    return *self;
+}
+
 void OwnerScope::unlisten(EventDispatcher& source, const std::string& type, ListenerId id) {
     if (id == 0) return;
     source.removeEventListener(type, id);

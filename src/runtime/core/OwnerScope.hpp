@@ -66,6 +66,8 @@ public:
     }
     // A plain function; the id removes it (unlisten) before the scope ends. 0 once the scope ended.
     ListenerId listen(EventDispatcher& source, const std::string& type, EventDispatcher::Handler handler);
+    // A plain function that hears the next event of `type` only: it is taken off before it runs.
+    ListenerId listenOnce(EventDispatcher& source, const std::string& type, EventDispatcher::Handler handler);
     template <class Owner, class Method>
     void unlisten(EventDispatcher& source, const std::string& type, Owner* owner, Method method) {
         source.removeEventListener(type, owner, method);

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Log.hpp"
 #include "runtime/display/CairoPath.hpp"
+#include "runtime/display/SvgDocument.hpp"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -153,17 +154,9 @@ bool HitMaskCache::svgCovers(const GraphicPtr& graphic, Point local) {
         auto mask = std::make_unique<Mask>();
         mask->graphic = graphic;
         mask->origin = graphic->svgOrigin;
-        GError* error = nullptr;
-        RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(graphic->svg.data()),
-                                                       graphic->svg.size(), &error);
-        if (!handle) {
-            debugLog(std::string("HitMaskCache : unreadable SVG art (") + (error ? error->message : "?") +
-                     ").");
-            if (error) g_error_free(error);
-        } else {
-            double w = 0, h = 0;
-            if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) || w <= 0 || h <= 0)
-                w = graphic->bounds.width, h = graphic->bounds.height;
+        const SvgDocument document = readSvgDocument(*graphic, "HitMaskCache");
+        if (RsvgHandle* handle = document.handle.get()) {
+            const double w = document.width, h = document.height;
             if (w > 0 && h > 0) {
                 mask->scale = std::min(1.0, kMaskSide / std::max(w, h));
                 mask->width = std::max(1, static_cast<int>(std::ceil(w * mask->scale)));
@@ -184,7 +177,6 @@ bool HitMaskCache::svgCovers(const GraphicPtr& graphic, Point local) {
                         mask->alpha[std::size_t(y) * mask->width + x] = data[y * stride + x];
                 cairo_surface_destroy(surface);
             }
-            g_object_unref(handle);
         }
         slot = std::move(mask);
     }

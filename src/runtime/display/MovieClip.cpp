@@ -1,6 +1,7 @@
 #include "runtime/display/MovieClip.hpp"
 
 #include "runtime/core/Error.hpp"
+#include "runtime/core/HandlerErrors.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/display/DisplayEvents.hpp"
 #include "runtime/display/SymbolLibrary.hpp"
@@ -291,12 +292,14 @@ void MovieClip::runPendingScript() {
         }
         scriptPending_ = false;
         const int frame = currentFrame_;
+        // A failing script stops alone: the other clips' scripts run and the frame is drawn.
         try {
             runActions(frame);
             if (script_ && currentFrame_ == frame) script_->onFrame(*this, frame);
         } catch (...) {
             runningScript_ = false;
-            throw;
+            handlerFailed(std::current_exception(), "the frame script of \"" + describe() + "\"");
+            runningScript_ = true;
         }
     }
     runningScript_ = false;
@@ -364,6 +367,11 @@ void MovieClip::runActions(int frame) {
             debugLog(e.what());
         }
     }
+}
+
+MovieClipPtr childClip(const DisplayObjectContainer& parent, const std::string& name) {
+    DisplayObject* child = parent.getChildByName(name);
+    return child ? std::dynamic_pointer_cast<MovieClip>(child->shared()) : nullptr;
 }
 
 } // namespace runtime

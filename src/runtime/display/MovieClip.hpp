@@ -113,4 +113,7 @@ private:
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;
 
+// The child of `parent` named `name` when it is a clip, else null.
+MovieClipPtr childClip(const DisplayObjectContainer& parent, const std::string& name);
+
 } // namespace runtime

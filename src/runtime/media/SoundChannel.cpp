@@ -50,7 +50,6 @@ void SoundChannel::begin() {
 
 void SoundChannel::stop() {
     if (!playing() && !paused()) return;
-    const auto self = shared_from_this(); // the system lets go of it below
     heldMs_ = positionMs();
     state_ = State::Stopped;
     cancelClockEnd();
@@ -76,8 +75,6 @@ void SoundChannel::resume() {
 
 void SoundChannel::reachedEnd() {
     if (!playing()) return;
-    // The system lets go of the playback here; the caller may hold no handle.
-    const auto self = shared_from_this();
     state_ = State::Completed;
     cancelClockEnd();
     if (SoundSystem* system = system_.get()) system->ended(*this, true);

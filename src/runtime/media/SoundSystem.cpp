@@ -1,6 +1,7 @@
 #include "runtime/media/SoundSystem.hpp"
 
 #include "runtime/core/Error.hpp"
+#include "runtime/core/Owner.hpp"
 #include "runtime/media/Mp3File.hpp"
 #include "runtime/services/Files.hpp"
 #include "runtime/services/Path.hpp"
@@ -123,7 +124,14 @@ std::shared_ptr<SoundChannel> SoundSystem::play(const Sound& sound, double start
 }
 
 void SoundSystem::ended(SoundChannel& channel, bool completed) {
-    std::erase_if(active_, [&channel](const auto& c) { return c.get() == &channel; });
+    const auto it = std::find_if(active_.begin(), active_.end(),
+                                 [&channel](const auto& c) { return c.get() == &channel; });
+    if (it != active_.end()) {
+        // The channel is still in the middle of its own stop or end (and may send its notice): it lives to
+        // the end of the turn, also when nobody else holds it.
+        keepUntilEndOfTurn(*it);
+        active_.erase(it);
+    }
     if (observer_) observer_->onSoundEnd(channel.label(), channel.name(), completed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Log.hpp"
 #include "runtime/display/CairoPath.hpp"
+#include "runtime/display/SvgDocument.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -196,20 +197,9 @@ RsvgHandle* SvgDocuments::documentOf(const GraphicPtr& graphic) {
         return found->second.handle.get();
     Entry entry;
     entry.graphic = graphic;
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(graphic->svg.data()),
-                                                   graphic->svg.size(), &error);
-    if (!handle) {
-        debugLog(std::string("SvgDocuments : unreadable SVG art (") + (error ? error->message : "?") + ").");
-        if (error) g_error_free(error);
-    } else {
-        entry.handle.reset(handle);
-        double w = 0, h = 0;
-        if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) || w <= 0 || h <= 0)
-            w = graphic->bounds.right() - graphic->svgOrigin.x,
-            h = graphic->bounds.bottom() - graphic->svgOrigin.y;
-        entry.width = w, entry.height = h;
-    }
+    SvgDocument document = readSvgDocument(*graphic, "SvgDocuments");
+    entry.handle = std::move(document.handle);
+    entry.width = document.width, entry.height = document.height;
     auto& slot = documents_[graphic.get()];
     slot = std::move(entry);
     return slot.handle.get();

@@ -1,4 +1,5 @@
 #include "runtime/services/Files.hpp"
+#include "runtime/services/Text.hpp"
 
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
@@ -21,10 +22,6 @@ namespace runtime {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
 
 std::string systemReason(int error) {
     return std::strerror(error);

@@ -13,28 +13,23 @@ extern char** environ;
 namespace runtime {
 namespace {
 
+// Frees the spawn's file actions on every way out.
+struct FileActions {
+    posix_spawn_file_actions_t actions{};
+    FileActions() { ::posix_spawn_file_actions_init(&actions); }
+    ~FileActions() { ::posix_spawn_file_actions_destroy(&actions); }
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+};
+
 std::optional<pid_t> spawn(const std::vector<std::string>& argv) {
     if (argv.empty() || argv.front().empty()) return std::nullopt;
-    std::vector<char*> pointers;
-    pointers.reserve(argv.size() + 1);
-    for (const auto& arg : argv)
-        pointers.push_back(const_cast<char*>(arg.c_str()));
-    pointers.push_back(nullptr);
-    pid_t pid = 0;
-    const int error = ::posix_spawnp(&pid, argv.front().c_str(), nullptr, nullptr, pointers.data(), environ);
-    if (error != 0) {
-        debugLog("ProcessSpawner: cannot start \"" + argv.front() + "\": " + std::strerror(error));
+    const Spawned spawned = spawnProcess({argv, true, {}});
+    if (spawned.processId == 0) {
+        debugLog("ProcessSpawner: cannot start \"" + argv.front() + "\": " + std::strerror(spawned.error));
         return std::nullopt;
     }
-    return pid;
-}
-
-std::optional<int> waitFor(pid_t pid) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return std::nullopt;
-    if (!WIFEXITED(status)) return std::nullopt;
-    return WEXITSTATUS(status);
+    return spawned.processId;
 }
 
 // A status known from the start: a program that was run to its end.
@@ -51,7 +46,7 @@ class ChildProcess final : public RunningProcess {
 public:
     explicit ChildProcess(pid_t pid) : pid_(pid) {}
     ~ChildProcess() override {
-        if (!ended_) std::thread([pid = pid_] { waitFor(pid); }).detach();
+        if (!ended_) std::thread([pid = pid_] { waitForProcess(pid); }).detach();
     }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -76,6 +71,33 @@ private:
 
 } // namespace
 
+Spawned spawnProcess(const SpawnRequest& request) {
+    if (request.argv.empty() || request.argv.front().empty()) return {0, EINVAL};
+    std::vector<char*> pointers;
+    pointers.reserve(request.argv.size() + 1);
+    for (const auto& arg : request.argv)
+        pointers.push_back(const_cast<char*>(arg.c_str()));
+    pointers.push_back(nullptr);
+    FileActions files;
+    if (!request.startFolder.empty())
+        ::posix_spawn_file_actions_addchdir_np(&files.actions, request.startFolder.c_str());
+    pid_t pid = 0;
+    const char* program = request.argv.front().c_str();
+    const int error = request.searchPath
+                          ? ::posix_spawnp(&pid, program, &files.actions, nullptr, pointers.data(), environ)
+                          : ::posix_spawn(&pid, program, &files.actions, nullptr, pointers.data(), environ);
+    if (error != 0) return {0, error};
+    return {pid, 0};
+}
+
+std::optional<int> waitForProcess(int processId) {
+    int status = 0;
+    while (::waitpid(processId, &status, 0) < 0)
+        if (errno != EINTR) return std::nullopt;
+    if (!WIFEXITED(status)) return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
 std::unique_ptr<RunningProcess> ProcessSpawner::startWatched(const std::vector<std::string>& argv) {
     const auto status = run(argv);
     if (!status) return nullptr;
@@ -92,14 +114,14 @@ bool SystemProcessSpawner::start(const std::vector<std::string>& argv) {
     const auto pid = spawn(argv);
     if (!pid) return false;
     // Nobody waits for it here, so a watcher reaps it when it ends instead of leaving a zombie.
-    std::thread([pid = *pid] { waitFor(pid); }).detach();
+    std::thread([pid = *pid] { waitForProcess(pid); }).detach();
     return true;
 }
 
 std::optional<int> SystemProcessSpawner::run(const std::vector<std::string>& argv) {
     const auto pid = spawn(argv);
     if (!pid) return std::nullopt;
-    return waitFor(*pid);
+    return waitForProcess(*pid);
 }
 
 } // namespace runtime

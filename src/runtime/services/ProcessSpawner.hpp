@@ -7,6 +7,22 @@
 
 namespace runtime {
 
+// The one way the program starts another: from a fixed argument vector, never through a shell.
+struct SpawnRequest {
+    std::vector<std::string> argv;
+    // Looked up on PATH; else argv[0] is the program's path.
+    bool searchPath = true;
+    // The folder the program starts in; empty: ours.
+    std::string startFolder;
+};
+struct Spawned {
+    int processId = 0; // 0: not started
+    int error = 0;     // the reason, as an errno value
+};
+Spawned spawnProcess(const SpawnRequest& request);
+// Waits for the process to end: its exit status, or nothing when it was killed or is not ours.
+std::optional<int> waitForProcess(int processId);
+
 // A program started and not waited for: whether it has ended is asked without blocking.
 class RunningProcess {
 public:

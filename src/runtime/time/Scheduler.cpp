@@ -59,11 +59,13 @@ bool Scheduler::runOne(double now) {
         tasks_.erase(tasks_.begin() + static_cast<std::ptrdiff_t>(i));
     }
     std::exception_ptr error;
+    ++running_;
     try {
         fn();
     } catch (...) {
         error = std::current_exception();
     }
+    --running_;
     if (afterEach_) afterEach_();
     if (error) {
         if (!onError_) std::rethrow_exception(error);

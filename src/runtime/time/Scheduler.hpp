@@ -35,6 +35,8 @@ public:
     // Runs every task due at the clock's current time, including tasks they schedule for now.
     void runDue();
     std::optional<double> nextDueMs() const;
+    // True while a task runs (its turn is not over).
+    bool runningTask() const { return running_ > 0; }
     // Tasks scheduled and not yet run or cancelled (repeating ones count once).
     std::size_t pendingCount() const { return tasks_.size(); }
 
@@ -70,6 +72,7 @@ private:
     std::uint64_t nextOrder_ = 1;
     std::function<void()> afterEach_;
     ErrorHandler onError_;
+    int running_ = 0;
     Lifetime lifetime_;
 };
 

@@ -67,8 +67,6 @@ protected:
             });
         }
     }
-    // Lets the load notices of the files pass.
-    void settle() { run_.advance(0); }
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
     std::vector<std::string> takeSounds() { return std::exchange(sounds.lines, {}); }
 

@@ -55,15 +55,8 @@ protected:
     zobolegs::ButtonPtr makeButton(const std::string& name = "bt", double x = 300, double y = 300) {
         return zobolegs::Button::create(zobolegs::VisualObjectInitializer::create(buttonClip(name, x, y)));
     }
-    // Lets the files asked for (trigger graphics, sounds) arrive.
-    void settle() { run_.advance(0); }
 
     void pointerTo(double x, double y) { run_.input().pointerMove(x, y); }
-    void tap(double x, double y) {
-        run_.input().pointerMove(x, y);
-        run_.input().pointerDown(x, y);
-        run_.input().pointerUp(x, y);
-    }
     void pointerAway() { run_.input().pointerMove(5, 595); }
 
     double now() { return run_.clock().nowMs(); }

@@ -4,6 +4,7 @@
 #include "reusables/ZoboLegs/Defaults/DefaultSounds.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/input/InputRouter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,18 @@ protected:
 
     const std::filesystem::path& storeFolder() const { return storeFolder_; }
 
+    // A press and release at a stage point, as the child's finger makes them.
+    void tap(double x, double y) {
+        run_.input().pointerMove(x, y);
+        run_.input().pointerDown(x, y);
+        run_.input().pointerUp(x, y);
+    }
+    // Lets what was asked for arrive (file loads, the turns they take): settleMs_ of the fixture, or `ms`.
+    void settle() { run_.advance(settleMs_); }
+    void settle(double ms) { run_.advance(ms); }
+
     runtime::Runtime run_{runtime::Runtime::TimeKind::Virtual, 1};
+    double settleMs_ = 0;
 
 private:
     std::filesystem::path storeFolder_;

@@ -1,87 +1,79 @@
-#include "game/audio/AudioTestSupport.hpp"
+#include "game/example_module/mod_9_9_9/Initializer.hpp"
 #include "game/example_module/mod_9_9_9/ModuleCode.hpp"
+#include "game/mainRoad/MainRoadScene.hpp"
 
-#include "runtime/display/MovieClip.hpp"
-#include "runtime/display/Stage.hpp"
-#include "runtime/input/InputRouter.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
+#include "specialized/mod_0_0_0/Initializer.hpp"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace {
 
+namespace fs = std::filesystem;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
-class ExampleModule : public AudioGame {
+// The example module of docs/modules.md under the real loader, beside the game's own modules (its
+// home is the main menu), on the headless stage and the virtual clock.
+class ExampleModule : public MainRoadScene {
 protected:
-    ExampleModule() { mod_9_9_9::Initializer::registerClass(); }
+    ExampleModule() {
+        zobolegs::registerModule<mod_9_9_9::Initializer, mod_9_9_9::ModuleCode>(
+            mod_9_9_9::Initializer::CLASS_NAME, mod_9_9_9::ModuleCode::CLASS_NAME);
+        placeBoardBesideTheGameGraphics();
+    }
     ~ExampleModule() override {
-        zobolegs::ClassRegistry<example::ModuleSettings>::remove(mod_9_9_9::Initializer::CLASS_NAME);
+        zobolegs::ClassRegistry<zobolegs::ModuleInitializer>::remove(mod_9_9_9::Initializer::CLASS_NAME);
+        zobolegs::ModuleClasses::remove(mod_9_9_9::ModuleCode::CLASS_NAME);
     }
 
-    // As the loader does: the configuration names the settings class, the registry makes it.
-    std::shared_ptr<example::ModuleLogic> load(runtime::DisplayObjectContainer& container,
-                                               std::function<void(const std::string&)> report = {}) {
-        const zobolegs::InitializerClass named(mod_9_9_9::Initializer::CLASS_NAME);
-        settings = std::dynamic_pointer_cast<mod_9_9_9::Initializer>(named.create<example::ModuleSettings>());
-        settings->report =
-            report ? std::move(report) : [this](const std::string& what) { log.push_back(what); };
-        return settings->start(container);
+    // The build's graphics and sounds, and the example's board as data/graphics/mod_9_9_9/board.anim.
+    void placeBoardBesideTheGameGraphics() {
+        const fs::path data = TIKOLO_DATA_DIR;
+        const fs::path app = temp.path();
+        const fs::path graphics = app / "data" / "graphics";
+        fs::create_directories(graphics / "mod_9_9_9");
+        for (const auto& entry : fs::directory_iterator(data / "graphics"))
+            fs::create_symlink(entry.path(), graphics / entry.path().filename());
+        fs::copy_file(fs::path(TIKOLO_FIXTURES_DIR) / "game" / "modules" / "board.anim",
+                      graphics / "mod_9_9_9" / "board.anim");
+        fs::create_directory_symlink(data / "sound", app / "data" / "sound");
+        run_.setApplicationFolder(temp.path());
+        run_.setSound(std::make_unique<runtime::HeadlessSoundSystem>(run_.scheduler(), temp.path()));
+        run_.sound().setObserver(&sounds);
+        dataMade = true;
     }
-    // A click as the event loop delivers it: on a turn of its own.
-    void clickAt(double x, double y) {
-        run_.scheduler().callAfter(0, [this, x, y] {
-            run_.input().pointerMove(x, y);
-            run_.input().pointerDown(x, y);
-            run_.input().pointerUp(x, y);
+    long startsOf(const std::string& sound) const {
+        return std::count_if(sounds.lines.begin(), sounds.lines.end(), [&](const std::string& line) {
+            return line.find(" start ") != std::string::npos && line.ends_with("/" + sound);
         });
-        run_.advance(0);
     }
-
-    std::shared_ptr<mod_9_9_9::Initializer> settings;
-    std::vector<std::string> log;
 };
 
-TEST_F(ExampleModule, UnloadedFromItsOwnClickItLeavesNothingThatFiresAfterwards) {
-    auto holder = runtime::MovieClip::create();
-    run_.stage().addChild(holder);
-    run_.startFrames();
-    // As a loader does: it drops the module it was holding as soon as the module has unloaded, which
-    // here is inside the module's own click handler.
-    std::shared_ptr<example::ModuleLogic> module;
-    module = load(*holder, [this, &module](const std::string& what) {
-        log.push_back(what);
-        if (what == "unloaded") module.reset();
-    });
-    const std::weak_ptr<example::ModuleLogic> watch = module;
+TEST_F(ExampleModule, SpeaksItsTaskWaitsOnTheBoardAndGoesBackToTheMenuLeavingNothingBehind) {
+    start(mod_9_9_9::Initializer::CLASS_NAME);
+    const std::weak_ptr<zobolegs::IModule> example = loader->moduleEngine();
+    ASSERT_TRUE(dynamic_cast<mod_9_9_9::ModuleCode*>(example.lock().get()));
+    EXPECT_EQ(startsOf("acasa.mp3"), 1) << "the task is spoken";
+    EXPECT_TRUE(module().paused());
 
-    run_.advance(1000);
-    EXPECT_THAT(log, ElementsAre("blink", "hint", "blink"));
-    EXPECT_EQ(system.activeCount(), 1u) << "the narration plays";
-    log.clear();
+    settle(5000);
+    EXPECT_FALSE(module().paused()) << "the spoken task resumed it";
+    EXPECT_EQ(startsOf("aparitie.mp3"), 1) << "the hint came";
+    const auto board = clip("bt_a");
+    const double alpha = board->alpha();
+    settle(500);
+    EXPECT_NE(board->alpha(), alpha) << "the board blinks";
 
-    clickAt(50, 50);
-    EXPECT_THAT(log, ElementsAre("next", "unloaded", "after unload"));
-    EXPECT_TRUE(watch.expired()) << "released at the end of its turn";
-    EXPECT_EQ(holder->numChildren(), 0);
-    EXPECT_EQ(system.activeCount(), 0u) << "the narration ended with the module";
-    EXPECT_EQ(run_.tweens().runningCount(), 0u);
-
-    log.clear();
-    run_.advance(5000);
-    EXPECT_THAT(log, IsEmpty());
-    EXPECT_TRUE(run_.errors().empty());
-}
-
-TEST_F(ExampleModule, LeftAloneItRunsItsCourse) {
-    auto holder = runtime::MovieClip::create();
-    run_.stage().addChild(holder);
-    run_.startFrames();
-    auto module = load(*holder);
-    run_.advance(kToneMs + 200);
-    EXPECT_THAT(log, ::testing::IsSupersetOf({"hint", "narrated", "faded in"}));
-    module->unload();
-    EXPECT_EQ(log.back(), "unloaded");
+    tapClip("bt_a");
+    settle();
+    EXPECT_EQ(loaded.back(), mod_0_0_0::Initializer::CLASS_NAME);
+    EXPECT_TRUE(example.expired()) << "released at the end of the turn that unloaded it";
+    settle(10000);
+    EXPECT_EQ(startsOf("aparitie.mp3"), 1) << "nothing of the example fires after it went";
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
 }
 
 } // namespace

@@ -205,3 +205,31 @@ TEST_F(CompanionsTest, APausedModuleKeepsItsMascotPatientAndInputRestartsTheCoun
 }
 
 } // namespace
+
+namespace {
+
+// --- Reward status ---
+
+TEST_F(CompanionsTest, TheRewardStatusIsBuiltWithTheModuleAndShowsNothingWhenSwitchedOff) {
+    ASSERT_FALSE(Defaults::SHOW_REWARD_STATUS);
+    // Its own construction: the handler has run by the time make() returns, and no file is asked for.
+    auto record = std::make_shared<RewardsSystemInitializer>();
+    record->setFilename("notReadyYet");
+    record->setAlignment(FloatingToolInitializer::LEFT_BOTTOM_ALIGN);
+    record->container = runtime::MovieClip::create();
+    FloatingTool* handed = nullptr;
+    record->floatingToolConstructedHandler = [&handed](FloatingTool& tool) { handed = &tool; };
+    const auto status = VisualObject::make<RewardStatus>(record);
+    EXPECT_EQ(handed, status.get());
+    EXPECT_EQ(record->container->numChildren(), 0) << "nothing joins the container";
+
+    // Within a module: built last, with no debug line for a missing companion, and nothing on the stage.
+    auto& quiz = this->quiz();
+    ASSERT_NE(quiz.rewardStatus(), nullptr);
+    EXPECT_FALSE(quiz.rewardStatus()->showsGraphics());
+    EXPECT_FALSE(debug.any("no companion class is registered"));
+    EXPECT_EQ(quiz.rewardStatus()->content()->stage(), nullptr);
+    status->unload();
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "reusables/ZoboLegs/FloatingTools/CompanionClasses.hpp"
 #include "reusables/ZoboLegs/FloatingTools/GameLives.hpp"
 #include "reusables/ZoboLegs/FloatingTools/Hourglass.hpp"
+#include "reusables/ZoboLegs/FloatingTools/RewardStatus.hpp"
 #include "reusables/ZoboLegs/FloatingTools/ZoboStates.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/MarksAndRewardsPlayingHistory.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
@@ -34,6 +35,9 @@ public:
     zobolegs::ZoboStates* zobo() const { return dynamic_cast<zobolegs::ZoboStates*>(_zoboStates.get()); }
     zobolegs::GameLives* lives() const { return dynamic_cast<zobolegs::GameLives*>(_livesSystem.get()); }
     zobolegs::Hourglass* timer() const { return dynamic_cast<zobolegs::Hourglass*>(_timeSystem.get()); }
+    zobolegs::RewardStatus* rewardStatus() const {
+        return dynamic_cast<zobolegs::RewardStatus*>(_rewardsSystem.get());
+    }
 
     using Module::answerShown;
     using Module::rightAnswer;

@@ -63,7 +63,7 @@ TEST_F(InputRelay, APressReleasedOnTheSubjectIsOverAtTheRelease) {
     // outside of it.
     const auto vo = adopt({InputEvent::PRESSED, InputEvent::RELEASED_OUTSIDE});
     pressAndRelease(110, 110, 110, 110);
-    click(400, 400);
+    tap(400, 400);
     EXPECT_EQ(log.entries, (Entries{"InputEvent_PRESSED"}));
 }
 
@@ -95,7 +95,7 @@ TEST_F(InputRelay, RelayedOnlyWhileEnabledAndUnlocked) {
     for (const auto& step : steps) {
         if (step.op) ((*vo).*step.op)();
         log.clear();
-        click(150, 110);
+        tap(150, 110);
         EXPECT_EQ(log.entries.size(), step.relays ? 1u : 0u) << step.what;
     }
 }
@@ -122,12 +122,12 @@ TEST_F(InputRelay, OneRelayedEventPerInputForEveryListener) {
         seenByFirst.push_back(input);
     });
     const auto secondId = vo->addEventListener(InputEvent::PRESSED, [&](runtime::Event&) { ++second; });
-    click(150, 110);
+    tap(150, 110);
     EXPECT_EQ(seenByFirst.size(), 1u);
     EXPECT_EQ(second, 1);
 
     vo->removeEventListener(InputEvent::PRESSED, firstId);
-    click(150, 110);
+    tap(150, 110);
     EXPECT_EQ(seenByFirst.size(), 1u);
     EXPECT_EQ(second, 2);
 
@@ -165,7 +165,7 @@ TEST_F(InputRelay, KeyboardAndTouchOnlyObjectsReceiveNothing) {
         const auto vo = VisualObject::create(record);
         int heard = 0;
         vo->addEventListener(InputEvent::PRESSED, [&](runtime::Event&) { ++heard; });
-        click(150, 110);
+        tap(150, 110);
         EXPECT_EQ(heard, 0) << kind;
         ASSERT_EQ(vo->inputControllers().size(), 1u);
         EXPECT_EQ(vo->inputControllers()[0]->inputCode(), 32);
@@ -200,7 +200,7 @@ TEST_F(InputRelay, InputListenedForBeforeReadinessIsHookedAtReadiness) {
     auto star = VisualObject::create(record);
     log.listen(*star, {InputEvent::PRESSED}); // the clip exists, its controllers have no subject yet
     stage().addChild(holder);
-    click(305, 305);
+    tap(305, 305);
     EXPECT_EQ(log.entries, (Entries{"InputEvent_PRESSED"}));
 }
 

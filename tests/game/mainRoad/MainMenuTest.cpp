@@ -92,19 +92,21 @@ TEST_F(MainMenuTest, AFreshInstallationScoresZeroOnDiskAndThePictureHasOneFrameP
     EXPECT_EQ(frameOf("mc_stele"), 2);
 }
 
-TEST_F(MainMenuTest, TheAlarmButtonsOpenTheIntrosAndButtonsOfActivitiesNotBuiltDoNothing) {
+TEST_F(MainMenuTest, TheAlarmButtonsOpenTheIntrosAndTheStoryButtonOpensTheSlideshow) {
     EXPECT_EQ(mod_0_0_0::ModuleCode::activityOf("bt_practica1"), "mod_1_1_2::Initializer");
     EXPECT_EQ(mod_0_0_0::ModuleCode::activityOf("bt_practica2"), "mod_1_1_1::Initializer");
     openMenu();
-    tapClip("bt_info");
-    settle();
-    EXPECT_THAT(loaded, ElementsAre(mod_0_0_0::Initializer::CLASS_NAME)) << "still on the menu";
-    EXPECT_EQ(run_.errors().size(), 0u);
-
     tapClip("bt_joc2");
     settle();
     EXPECT_THAT(loaded, ElementsAre(mod_0_0_0::Initializer::CLASS_NAME, "mod_2_2_2::intro::Initializer"));
     EXPECT_EQ(soundsOn("ceasAudioChannel").back(), "stopped d2_zc.mp3") << "the ticking ends with the menu";
+
+    loader->loadModule(InitializerClass(mod_0_0_0::Initializer::CLASS_NAME));
+    settle();
+    tapClip("bt_info");
+    settle();
+    EXPECT_EQ(loaded.back(), "mod_4_1_1::Initializer");
+    EXPECT_EQ(run_.errors().size(), 0u);
 }
 
 TEST_F(MainMenuTest, TheWelcomeIsSpokenOnTheFirstVisitOnlyAndButtonsWaitForIt) {
@@ -129,8 +131,12 @@ TEST_F(MainMenuTest, ZobosMouthFollowsTheWelcomeAsInTheLevels) {
         auto* container = dynamic_cast<runtime::MovieClip*>(parent);
         return container ? container->getChildByName(name) : nullptr;
     };
-    auto* mouth = dynamic_cast<runtime::MovieClip*>(
-        child(child(child(clip("zoboMc").get(), "speaking"), "body"), "gura"));
+    // Looked up afresh each time: the clip goes when Zobo leaves his speaking state.
+    const auto mouthNow = [&] {
+        auto* object = child(child(child(clip("zoboMc").get(), "speaking"), "body"), "gura");
+        return object ? std::dynamic_pointer_cast<runtime::MovieClip>(object->shared()) : nullptr;
+    };
+    const auto mouth = mouthNow();
     ASSERT_NE(mouth, nullptr) << "speaking > body > gura";
     ASSERT_TRUE(mouth->hasLabel("play") && mouth->hasLabel("stop"));
     // Half open ("play"), open (the frame after it) or closed ("stop"): never the loop of its own.
@@ -138,7 +144,7 @@ TEST_F(MainMenuTest, ZobosMouthFollowsTheWelcomeAsInTheLevels) {
     std::set<int> seen;
     while (module().moduleTask()->isPlaying() && run_.clock().nowMs() < 60000) {
         settle(20);
-        seen.insert(mouth->currentFrame());
+        if (const auto now = mouthNow()) seen.insert(now->currentFrame());
     }
     EXPECT_TRUE(std::ranges::all_of(seen, [&](int f) { return f == play || f == play + 1 || f == stop; }))
         << ::testing::PrintToString(seen);

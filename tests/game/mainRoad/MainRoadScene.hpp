@@ -32,6 +32,7 @@
 class MainRoadScene : public ConfiguredGame {
 protected:
     MainRoadScene() {
+        settleMs_ = 100;
         run_.setErrorPolicy(runtime::Runtime::ErrorPolicy::Report);
         switchSeparatorAsStartUpDoes();
         zobolegs::Defaults::SOUND_FILES_PATH = "data/sound/";
@@ -110,12 +111,6 @@ protected:
         const auto b = clip(name)->getBounds(run_.stage());
         tap(b.x + b.width / 2, b.y + b.height / 2);
     }
-    void tap(double x, double y) {
-        run_.input().pointerMove(x, y);
-        run_.input().pointerDown(x, y);
-        run_.input().pointerUp(x, y);
-    }
-    void settle(double ms = 100) { run_.advance(ms); }
     // The sound lines of one channel, without times.
     std::vector<std::string> soundsOn(const std::string& channel) const {
         std::vector<std::string> out;

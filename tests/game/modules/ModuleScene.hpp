@@ -52,6 +52,7 @@ protected:
     }
 
     ModuleScene() {
+        settleMs_ = 100;
         namespace fs = std::filesystem;
         const fs::path data = TIKOLO_DATA_DIR;
         const fs::path app = temp.path();
@@ -112,12 +113,6 @@ protected:
         const auto b = button->content()->getBounds(run_.stage());
         tap(b.x + b.width / 2, b.y + b.height / 2);
     }
-    void tap(double x, double y) {
-        run_.input().pointerMove(x, y);
-        run_.input().pointerDown(x, y);
-        run_.input().pointerUp(x, y);
-    }
-    void settle(double ms = 100) { run_.advance(ms); }
     // Runs the task (and anything else on the clock) to its end.
     void speakTask() { run_.advance(5000); }
 

@@ -1,6 +1,7 @@
 #include "game/modules/ModuleScene.hpp"
 
 #include "reusables/ZoboLegs/Defaults/ModuleSounds.hpp"
+#include "reusables/ZoboLegs/FloatingTools/Companions.hpp"
 #include "runtime/core/Error.hpp"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,8 @@ namespace {
 class ModuleStartUpTest : public ModuleScene {};
 
 TEST_F(ModuleStartUpTest, AModuleWithGraphicsComesUpInTheOrderOfItsStartUp) {
+    // A kind without a maker (other tests may have registered the real reward status).
+    CompanionMakers::remove(FloatingToolKind::RewardsSystem);
     makeLoader();
     ASSERT_TRUE(ready);
     loader->loadModule(InitializerClass(tests::Board::NAME));
@@ -63,6 +66,7 @@ TEST_F(ModuleStartUpTest, WithNothingToWaitForTheStartUpEndsInsideTheConstructor
     EXPECT_TRUE(current().paused()) << "no task: it waits for the module to resume itself";
     EXPECT_FALSE(current().moduleTask());
     EXPECT_THAT(loaded, ElementsAre(tests::Plain::NAME));
+    EXPECT_TRUE(debug.any("tests::TestModule has no task sound and PLAY_TASK_WHEN_MODULE_STARTS is true"));
 }
 
 TEST_F(ModuleStartUpTest, WithoutTheStartTaskTheModuleRunsAtOnceAndHasNoTask) {
@@ -76,6 +80,7 @@ TEST_F(ModuleStartUpTest, WithoutTheStartTaskTheModuleRunsAtOnceAndHasNoTask) {
                 ElementsAre("module moduleActivityPaused", "module moduleActivityResumed"));
     EXPECT_EQ(recorder.log.back(), "module moduleUILoaded");
     EXPECT_FALSE(current().moduleTask());
+    EXPECT_FALSE(debug.any("has no task sound")) << "it is not waiting for a task";
     ClassRegistry<ModuleInitializer>::remove("tests::Quiet");
 }
 

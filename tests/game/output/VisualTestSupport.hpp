@@ -56,6 +56,8 @@ public:
 class VisualTest : public ConfiguredGame {
 protected:
     VisualTest() {
+        // A file load completes on the next millisecond.
+        settleMs_ = 1;
         run_.setApplicationFolder(std::string(TIKOLO_FIXTURES_DIR) + "/game/");
         Defaults::ANIM_FILES_PATH = "visual\\";
     }
@@ -93,13 +95,6 @@ protected:
         record->setFileToLoad(file);
         record->setContainer(std::move(container));
         return record;
-    }
-    // Lets a pending file load complete.
-    void settle() { run_.advance(1); }
-    void click(double x, double y) {
-        input().pointerMove(x, y);
-        input().pointerDown(x, y);
-        input().pointerUp(x, y);
     }
 };
 

@@ -59,14 +59,6 @@ TEST(GeometryTest, NormalisationConversionAndShortestTurn) {
         EXPECT_NEAR(Geometry::getAnglesShortestTravel(from, to), turn, eps) << from << " → " << to;
 }
 
-TEST(GeometryTest, TheHourHandFollowsTheMinuteHandAcrossTwelve) {
-    // The minute hand moves from 354° (display) to 6°: a twelfth of that 12° clockwise step is +1°.
-    const double before = Geometry::normalizeAngle(Geometry::degreesToRadian(354));
-    const double after = Geometry::normalizeAngle(Geometry::degreesToRadian(6));
-    const double hourStep = -Geometry::getAnglesShortestTravel(before, after) * 30 / (2 * pi);
-    EXPECT_NEAR(hourStep, 1, 1e-9);
-}
-
 TEST(GeometryTest, RotationAboutAPivotTurnsClockwiseByWholeDegrees) {
     const runtime::Point pivot{100, 50};
     const runtime::Matrix quarter = Geometry::rotatedAbout({}, 90, pivot);

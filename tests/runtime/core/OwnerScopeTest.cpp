@@ -183,6 +183,26 @@ TEST(OwnerScope, ListenersOfAnOwnerAreRemovedOneByOneOrBySource) {
     EXPECT_EQ(log, (std::vector<std::string>{"y", "z"}));
 }
 
+TEST(OwnerScope, AOnceListenerHearsOneEventAndNoneAfterTheScopeEnded) {
+    Runtime rt{Runtime::TimeKind::Virtual, 1};
+    EventDispatcher source;
+    std::vector<std::string> log;
+    OwnerScope scope(rt.scheduler());
+    scope.listenOnce(source, "x", [&](Event&) { log.push_back("first"); });
+    scope.listenOnce(source, "x", [&](Event&) { log.push_back("second"); });
+    source.dispatchEvent("x");
+    source.dispatchEvent("x");
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(source.hasEventListener("x"));
+
+    scope.listenOnce(source, "x", [&](Event&) { log.push_back("late"); });
+    scope.end();
+    source.dispatchEvent("x");
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(scope.listenOnce(source, "x", [&](Event&) { log.push_back("refused"); }), 0u);
+    EXPECT_FALSE(source.hasEventListener("x"));
+}
+
 // The program's way with errors: the handler that raised one stops, the game goes on.
 class ErrorsStopTheHandler : public ::testing::Test {
 protected:
@@ -221,8 +241,10 @@ TEST_F(ErrorsStopTheHandler, InAFrameScriptATimerAndAClickTheErrorIsLoggedAndThe
     rt.runFrames(4);
     EXPECT_EQ(rt.errors(),
               (std::vector<std::string>{"timer handler", "click handler", "Animation Error: frame 2"}));
-    EXPECT_EQ(debug, (std::vector<std::string>{"Error: timer handler", "Error: click handler",
-                                               "Error: Animation Error: frame 2"}));
+    EXPECT_EQ(debug,
+              (std::vector<std::string>{
+                  "Error: timer handler", R"(Error: click handler (in a "click" listener))",
+                  "Error: Animation Error: frame 2 (in the frame script of \"" + clip->describe() + "\")"}));
     EXPECT_EQ(rt.frameCount(), 4u) << "the frames after the failing one ran";
     EXPECT_EQ(clip->currentFrame(), 4);
 }

@@ -52,8 +52,7 @@ void Animation::onContainerFrameConstructed(runtime::Event&) {
     if (!container) return;
     unlisten(*container, runtime::DisplayEvent::FRAME_CONSTRUCTED, &Animation::onContainerFrameConstructed);
     watchedContainer_.reset();
-    runtime::DisplayObject* child = container->getChildByName(childName_);
-    auto clip = child ? std::dynamic_pointer_cast<runtime::MovieClip>(child->shared_from_this()) : nullptr;
+    const auto clip = runtime::childClip(*container, childName_);
     if (!clip) {
         const auto own = content();
         throw runtime::Error("Animation Error: " + childName_ + " nu a fost gasit in " +

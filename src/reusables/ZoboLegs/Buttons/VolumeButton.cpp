@@ -53,8 +53,7 @@ void ensureMusic() {
 std::shared_ptr<runtime::MovieClip>
 VolumeButton::statesChildOf(const VisualObjectInitializerPtr& initializer) {
     if (!initializer || !initializer->content()) return nullptr;
-    auto* states = initializer->content()->getChildByName("states");
-    return states ? std::dynamic_pointer_cast<runtime::MovieClip>(states->shared()) : nullptr;
+    return runtime::childClip(*initializer->content(), "states");
 }
 
 VolumeButton::VolumeButton(ConstructionKey key, VisualObjectInitializerPtr initializer,

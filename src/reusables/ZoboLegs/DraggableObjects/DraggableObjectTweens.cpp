@@ -38,11 +38,10 @@ void DraggableObject::startTween(const std::shared_ptr<runtime::MovieClip>& movi
                                  bool removesCopy) {
     stopTween();
     const runtime::Point from{moving->x(), moving->y()};
-    const std::weak_ptr<runtime::MovieClip> target = moving;
     runtime::TweenProperty progress;
-    progress.set = [target, from, to](double t) {
-        if (const auto clip = target.lock())
-            clip->setPosition(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+    // The tween watches the clip below: it stops when the clip goes, so the clip is there while it runs.
+    progress.set = [clip = moving.get(), from, to](double t) {
+        clip->setPosition(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
     };
     progress.from = 0;
     progress.to = 1;

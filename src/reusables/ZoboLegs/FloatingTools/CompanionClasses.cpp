@@ -3,6 +3,7 @@
 #include "reusables/ZoboLegs/FloatingTools/Companions.hpp"
 #include "reusables/ZoboLegs/FloatingTools/GameLives.hpp"
 #include "reusables/ZoboLegs/FloatingTools/Hourglass.hpp"
+#include "reusables/ZoboLegs/FloatingTools/RewardStatus.hpp"
 #include "reusables/ZoboLegs/FloatingTools/ZoboStates.hpp"
 
 namespace zobolegs {
@@ -28,6 +29,12 @@ void registerCompanions() {
                              auto record = std::make_shared<TimeLimitInitializer>(settings.TIME_LIMIT);
                              record->floatingToolConstructedHandler = std::move(built);
                              return VisualObject::make<Hourglass>(record);
+                         });
+    CompanionMakers::add(FloatingToolKind::RewardsSystem,
+                         [](ModuleInitializer& settings, Handler built) -> std::shared_ptr<FloatingTool> {
+                             auto record = std::make_shared<RewardsSystemInitializer>(settings.REWARD_SYSTEM);
+                             record->floatingToolConstructedHandler = std::move(built);
+                             return VisualObject::make<RewardStatus>(record);
                          });
 }
 

@@ -18,8 +18,7 @@ VisualObjectInitializerPtr FloatingTool::visualSettings(const FloatingToolInitia
         record->setShowVisualObjectAfterLoad(true);
     } else {
         const std::string name = settings.name().value_or("");
-        auto* child = settings.container ? settings.container->getChildByName(name) : nullptr;
-        auto clip = child ? std::dynamic_pointer_cast<runtime::MovieClip>(child->shared()) : nullptr;
+        auto clip = settings.container ? runtime::childClip(*settings.container, name) : nullptr;
         if (!clip) {
             const std::string form = "[object " + className + "]";
             throw runtime::Error(form + CLIP_NOT_FOUND_PART_1 + name + CLIP_NOT_FOUND_PART_2 + form);

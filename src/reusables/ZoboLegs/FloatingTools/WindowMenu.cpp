@@ -45,12 +45,6 @@ const SlotButton* lookUp(const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<runtime::MovieClip> childClip(const runtime::DisplayObjectContainer& parent,
-                                              const std::string& name) {
-    auto* child = parent.getChildByName(name);
-    return child ? std::dynamic_pointer_cast<runtime::MovieClip>(child->shared()) : nullptr;
-}
-
 } // namespace
 
 std::shared_ptr<FloatingToolInitializer>
@@ -113,8 +107,7 @@ void WindowMenu::createMenuButtonsInstances() {
         slots_[slot] = MenuButton::create(VisualObjectInitializer::create(slotClipNow),
                                           childClip(*slotClipNow, "states"));
         if (Defaults::BUTTON_TRIGGER_ENABLED)
-            slots_[slot]->addEventListener(ButtonEvents::TRIGGER_ADDED_TO_STAGE, this,
-                                           &WindowMenu::checkTriggersLoadStatus);
+            listen(*slots_[slot], ButtonEvents::TRIGGER_ADDED_TO_STAGE, &WindowMenu::checkTriggersLoadStatus);
     }
     if (!Defaults::BUTTON_TRIGGER_ENABLED)
         for (int slot = 0; slot < NUMBER_OF_MENU_BUTTONS; ++slot)
@@ -124,14 +117,13 @@ void WindowMenu::createMenuButtonsInstances() {
 void WindowMenu::checkTriggersLoadStatus(runtime::Event& event) {
     const int slot = slotOf(event);
     if (slot < 0) return;
-    slots_[slot]->removeEventListener(ButtonEvents::TRIGGER_ADDED_TO_STAGE, this,
-                                      &WindowMenu::checkTriggersLoadStatus);
+    unlisten(*slots_[slot], ButtonEvents::TRIGGER_ADDED_TO_STAGE, &WindowMenu::checkTriggersLoadStatus);
     slotReady(slot);
 }
 
 void WindowMenu::slotReady(int slot) {
-    slots_[slot]->addEventListener(InputEvent::PRESSED, this, &WindowMenu::menuButtonClicked);
-    slots_[slot]->addEventListener(ButtonEvents::TRIGGER_STARTED, this, &WindowMenu::buttonTriggerStarted);
+    listen(*slots_[slot], InputEvent::PRESSED, &WindowMenu::menuButtonClicked);
+    listen(*slots_[slot], ButtonEvents::TRIGGER_STARTED, &WindowMenu::buttonTriggerStarted);
     if (++readySlots_ != NUMBER_OF_MENU_BUTTONS) return;
     slotsBuilt_ = true;
     dispatchEvent(WindowMenuEvent::BUTTONS_CONSTRUCTED);
@@ -216,7 +208,7 @@ void WindowMenu::addSymbol(int slot, const std::string& symbolClass) {
 }
 
 void WindowMenu::symbolAddedToButton(int slot) {
-    slots_[slot]->addEventListener(ButtonEvents::BUTTON_STATE_CHANGED, this, &WindowMenu::buttonStateChanged);
+    listen(*slots_[slot], ButtonEvents::BUTTON_STATE_CHANGED, &WindowMenu::buttonStateChanged);
     const auto symbol = childClip(*slotClip(slot), SYMBOL_NAME);
     if (const auto states = symbol ? childClip(*symbol, "states") : nullptr) states->gotoAndStop(1);
     const std::size_t count = std::min<std::size_t>(list_.size(), NUMBER_OF_MENU_BUTTONS);
@@ -245,8 +237,7 @@ void WindowMenu::removeAllButtonsSymbols(const MenuList& next) {
         if (auto* symbol = slotClipNow ? slotClipNow->getChildByName(SYMBOL_NAME) : nullptr)
             slotClipNow->removeChild(*symbol);
         if (slots_[i])
-            slots_[i]->removeEventListener(ButtonEvents::BUTTON_STATE_CHANGED, this,
-                                           &WindowMenu::buttonStateChanged);
+            unlisten(*slots_[i], ButtonEvents::BUTTON_STATE_CHANGED, &WindowMenu::buttonStateChanged);
         symbolClasses_[i].clear();
     }
 }

@@ -11,16 +11,6 @@
 
 namespace zobolegs {
 
-namespace {
-
-std::string moduleSoundOf(const std::string& entryName) {
-    const auto& table = Module::moduleSounds();
-    const SoundValue* value = table ? table->getSoundsNames(entryName) : DefaultSounds::byName(entryName);
-    return value && value->isText() ? value->asText() : std::string();
-}
-
-} // namespace
-
 ZoboStates::ZoboStates(ConstructionKey key, std::shared_ptr<FloatingToolInitializer> settings,
                        bool inputActivityDetectorEnabled)
     : FloatingTool(key, settings, "ZoboStates") {
@@ -55,12 +45,10 @@ int ZoboStates::stateFrame() const {
 std::shared_ptr<runtime::MovieClip> ZoboStates::speakingMouth() const {
     const auto clip = content();
     if (!clip || clip->currentFrame() != ZOBO_SPEAKING_FRAME) return nullptr;
-    auto* state = dynamic_cast<runtime::MovieClip*>(clip->getChildByName("speaking"));
-    auto* body = state ? dynamic_cast<runtime::MovieClip*>(state->getChildByName("body")) : nullptr;
-    auto* mouth = body ? dynamic_cast<runtime::MovieClip*>(body->getChildByName("gura")) : nullptr;
-    return mouth && mouth->hasLabel("play") && mouth->hasLabel("stop")
-               ? std::static_pointer_cast<runtime::MovieClip>(mouth->shared())
-               : nullptr;
+    const auto state = runtime::childClip(*clip, "speaking");
+    const auto body = state ? runtime::childClip(*state, "body") : nullptr;
+    auto mouth = body ? runtime::childClip(*body, "gura") : nullptr;
+    return mouth && mouth->hasLabel("play") && mouth->hasLabel("stop") ? mouth : nullptr;
 }
 
 void ZoboStates::startPatienceTimer() {
@@ -116,7 +104,7 @@ void ZoboStates::showWrongAnswerState(const std::optional<std::string>& sound) {
     stopPatienceTimer();
     goToState(WRONG_ANSWER_FRAME);
     silence();
-    if (auto started = stateSound(sound.value_or(moduleSoundOf("WRONG_ANSWER_ZOBO_STATE_SOUND")),
+    if (auto started = stateSound(sound.value_or(Module::moduleSound("WRONG_ANSWER_ZOBO_STATE_SOUND")),
                                   AudioObject::DEFAULT_VOLUME))
         wrongAnswerSound_ = std::move(started);
 }
@@ -125,7 +113,7 @@ void ZoboStates::showTimeExpiredState(const std::optional<std::string>& sound) {
     stopPatienceTimer();
     goToState(TIME_EXPIRED_FRAME);
     silence();
-    if (auto started = stateSound(sound.value_or(moduleSoundOf("TIME_EXPIRED_ZOBO_STATE_SOUND")),
+    if (auto started = stateSound(sound.value_or(Module::moduleSound("TIME_EXPIRED_ZOBO_STATE_SOUND")),
                                   AudioObject::DEFAULT_VOLUME))
         timeExpiredSound_ = std::move(started);
 }
@@ -158,7 +146,7 @@ void ZoboStates::watchForWaitingFrame(runtime::Event&) {
 }
 
 void ZoboStates::onKnock(runtime::Event&) {
-    if (auto started = stateSound(moduleSoundOf("ZOBO_BORED_STATE_SOUND"), AudioObject::DEFAULT_VOLUME))
+    if (auto started = stateSound(Module::moduleSound("ZOBO_BORED_STATE_SOUND"), AudioObject::DEFAULT_VOLUME))
         boredSound_ = std::move(started);
 }
 

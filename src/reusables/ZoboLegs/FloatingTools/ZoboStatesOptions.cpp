@@ -17,12 +17,6 @@ namespace zobolegs {
 
 namespace {
 
-std::string moduleSoundOf(const std::string& entryName) {
-    const auto& table = Module::moduleSounds();
-    const SoundValue* value = table ? table->getSoundsNames(entryName) : DefaultSounds::byName(entryName);
-    return value && value->isText() ? value->asText() : std::string();
-}
-
 constexpr double STAGE_WIDTH = 800;
 constexpr double STAGE_HEIGHT = 600;
 
@@ -42,8 +36,8 @@ void ZoboStates::showOptions(bool showNextLevelButton, bool replayGameFromTheSta
     goToState(showNextLevelButton ? OPTIONS_NEXT_FRAME : OPTIONS_PREV_FRAME);
     releaseChooseSound();
     chooseOptionSound_ =
-        AudioObject::create({moduleSoundOf("CHOOSE_OPTION_FILENAME")}, true, AudioObject::DEFAULT_CHANNEL,
-                            false, AudioObject::DEFAULT_VOLUME);
+        AudioObject::create({Module::moduleSound("CHOOSE_OPTION_FILENAME")}, true,
+                            AudioObject::DEFAULT_CHANNEL, false, AudioObject::DEFAULT_VOLUME);
     listen(*chooseOptionSound_, AudioObjectEvents::SEQUENCE_COMPLETE, &ZoboStates::attachOptionLabels);
     createOptionButtons();
     scaleToCenter();
@@ -51,8 +45,7 @@ void ZoboStates::showOptions(bool showNextLevelButton, bool replayGameFromTheSta
 
 ButtonPtr ZoboStates::optionButton(const std::string& name) {
     const auto clip = content();
-    auto* child = clip ? clip->getChildByName(name) : nullptr;
-    auto adopted = child ? std::dynamic_pointer_cast<runtime::MovieClip>(child->shared()) : nullptr;
+    auto adopted = clip ? runtime::childClip(*clip, name) : nullptr;
     if (!adopted) return nullptr;
     auto record = VisualObjectInitializer::create(adopted);
     record->setName(name);
@@ -98,12 +91,13 @@ void ZoboStates::attachOptionLabels() {
         const std::string& name = button->name();
         std::string label;
         if (name == "bt_repeat")
-            label = moduleSoundOf(replayGameFromTheStart_ ? "REPLAY_GAME_FILENAME" : "REPLAY_LEVEL_FILENAME");
+            label = Module::moduleSound(replayGameFromTheStart_ ? "REPLAY_GAME_FILENAME"
+                                                                : "REPLAY_LEVEL_FILENAME");
         else if (name == "bt_next")
             label = chooseAnotherGameFromMarket_ ? DefaultSounds::get().CHOOSE_ANOTHER_GAME_FILENAME.asText()
                                                  : DefaultSounds::get().NEXT_LEVEL_FILENAME.asText();
         else
-            label = moduleSoundOf("CHOOSE_ANOTHER_GAME_FILENAME");
+            label = Module::moduleSound("CHOOSE_ANOTHER_GAME_FILENAME");
         auto sound = AudioObject::create({label}, false, AudioObject::DEFAULT_CHANNEL, false,
                                          AudioObject::DEFAULT_VOLUME);
         listen(*sound, AudioObjectEvents::PLAY, [this](runtime::Event&) {
@@ -132,8 +126,8 @@ void ZoboStates::storeAction() {
 
 runtime::MovieClip* ZoboStates::mouth() const {
     const auto clip = content();
-    auto* body = clip ? dynamic_cast<runtime::MovieClip*>(clip->getChildByName("zobo")) : nullptr;
-    return body ? dynamic_cast<runtime::MovieClip*>(body->getChildByName("gura")) : nullptr;
+    const auto body = clip ? runtime::childClip(*clip, "zobo") : nullptr;
+    return body ? runtime::childClip(*body, "gura").get() : nullptr;
 }
 
 // --- Bonus ---
@@ -144,10 +138,9 @@ void ZoboStates::showBonusAnimation(int frame) {
     bonusFrame_ = frame;
     silence();
     if (const auto clip = content())
-        if (auto* inner = dynamic_cast<runtime::MovieClip*>(clip->getChildByName("zobo")))
-            inner->gotoAndStop(bonusFrame_);
-    if (auto started =
-            stateSound(moduleSoundOf("REWARD_ANIMATION_SOUND"), AudioObject::DEFAULT_VOLUME, REWARD_CHANNEL))
+        if (const auto inner = runtime::childClip(*clip, "zobo")) inner->gotoAndStop(bonusFrame_);
+    if (auto started = stateSound(Module::moduleSound("REWARD_ANIMATION_SOUND"), AudioObject::DEFAULT_VOLUME,
+                                  REWARD_CHANNEL))
         bonusSound_ = std::move(started);
     scaleToCenter();
     addBackground();

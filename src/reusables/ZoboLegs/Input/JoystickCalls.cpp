@@ -3,6 +3,7 @@
 #include "runtime/core/Log.hpp"
 #include "runtime/services/LocalConnection.hpp"
 #include "runtime/services/Printable.hpp"
+#include "runtime/services/Text.hpp"
 
 #include <charconv>
 
@@ -11,15 +12,8 @@ namespace {
 
 constexpr std::size_t MAX_NAME_SHOWN = 40;
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 std::optional<int> integerOf(std::string_view part) {
-    part = trimmed(part);
+    part = runtime::trimmed(part, " \t");
     if (!part.empty() && part.front() == '+') part.remove_prefix(1);
     if (part.empty()) return std::nullopt;
     int value = 0;

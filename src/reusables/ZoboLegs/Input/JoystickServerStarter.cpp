@@ -65,9 +65,7 @@ void JoystickServerStarter::serverStarted(bool gamepadDetected) {
     if (reported_) return;
     reported_ = true;
     services_.desktopWrapper.bringApplicationToFront();
-    watchdog_ = std::make_unique<runtime::Timer>(services_.scheduler, WATCHDOG_INTERVAL_MS, 0);
-    watchdog_->addEventListener(runtime::TimerEvent::TIMER, [this](runtime::Event&) { watchdogTick(); });
-    watchdog_->start();
+    watchdog_ = scope_.callEvery(WATCHDOG_INTERVAL_MS, [this] { watchdogTick(); });
     runtime::debugLog("server started... Play on...");
     // Frees the name before the handler's connection claims it.
     link_.stopPolling();

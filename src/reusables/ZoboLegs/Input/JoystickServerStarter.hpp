@@ -1,9 +1,9 @@
 #pragma once
 
 #include "reusables/ZoboLegs/Input/JoystickCalls.hpp"
+#include "runtime/core/OwnerScope.hpp"
 #include "runtime/services/LocalConnection.hpp"
 #include "runtime/services/desktop/DesktopWrapper.hpp"
-#include "runtime/time/Timer.hpp"
 
 #include <functional>
 #include <memory>
@@ -52,7 +52,7 @@ public:
     // The id of the server process last launched (0: none could be started).
     int processId() const { return processId_; }
     // Whether the watchdog runs (from the first report on).
-    bool watching() const { return watchdog_ && watchdog_->running(); }
+    bool watching() const { return watchdog_ != 0 && scope_.pending(watchdog_); }
     // Whether the starter still holds the link (until the first report).
     bool waitingForServer() const { return link_.isServer(); }
 
@@ -75,8 +75,10 @@ private:
     JoystickStarterServices services_;
     runtime::LocalConnection link_;
     int processId_ = 0;
-    std::unique_ptr<runtime::Timer> watchdog_;
     bool reported_ = false;
+    // The watchdog and whatever else the starter runs on the clock; it ends with the starter.
+    runtime::OwnerScope scope_{services_.scheduler};
+    runtime::TaskId watchdog_ = 0;
 };
 
 } // namespace zobolegs

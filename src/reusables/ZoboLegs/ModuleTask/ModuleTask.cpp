@@ -36,7 +36,7 @@ ModuleTask::ModuleTask(std::vector<std::string> soundNames, IZoboStates* mascot,
         auto record = VisualObjectInitializer::create(interruptClip_);
         record->setEnabledAlpha(Defaults::TASK_INTERRUPTION_MC_ALPHA);
         interruptVisualObject_ = VisualObject::create(record);
-        interruptVisualObject_->addEventListener(InputEvent::PRESSED, this, &ModuleTask::onOverlayPressed);
+        listen(*interruptVisualObject_, InputEvent::PRESSED, &ModuleTask::onOverlayPressed);
     }
 }
 
@@ -166,7 +166,6 @@ void ModuleTask::unload() {
     if (!beginUnload(this)) return;
     dropSequence();
     if (interruptVisualObject_) {
-        interruptVisualObject_->removeEventListener(InputEvent::PRESSED, this, &ModuleTask::onOverlayPressed);
         if (interruptClip_ && interruptClip_->parent())
             interruptClip_->parent()->removeChild(*interruptClip_);
         interruptVisualObject_->unload();

@@ -27,12 +27,6 @@ namespace zobolegs {
 
 namespace {
 
-std::shared_ptr<runtime::MovieClip> childClip(const runtime::DisplayObjectContainer& parent,
-                                              const std::string& name) {
-    auto* child = parent.getChildByName(name);
-    return child ? std::dynamic_pointer_cast<runtime::MovieClip>(child->shared()) : nullptr;
-}
-
 const std::vector<std::string>& menuClickTypes() {
     using E = WindowMenuEvent;
     static const std::vector<std::string> types = {
@@ -275,9 +269,13 @@ void Module::initModuleTask() {
         _moduleTask = std::make_shared<ModuleTask>(sounds, mascot(), stage,
                                                    _moduleInitializer->TASK_INTERRUPTION_ALLOWED);
         hookTask();
-    } else if (auto* zobo = mascot()) {
-        zobo->showWaitingState();
+        return;
     }
+    // Nothing will ever resume it: say so, so the author finds the missing task sound.
+    if (_moduleInitializer->PLAY_TASK_WHEN_MODULE_STARTS)
+        runtime::debugLog("Module : " + _moduleInitializer->MODULE_CLASS.get().name() +
+                          " has no task sound and PLAY_TASK_WHEN_MODULE_STARTS is true: it stays paused.");
+    if (auto* zobo = mascot()) zobo->showWaitingState();
 }
 
 void Module::createModuleTask(const std::vector<std::string>& soundNames) {
@@ -695,7 +693,7 @@ void Module::_unload() {
     if (_moduleTask) _moduleTask->unload();
     for (auto* companion : {&_zoboStates, &_livesSystem, &_timeSystem})
         if (*companion) (*companion)->unload();
-    if (_rewardsSystem && Defaults::SHOW_REWARD_STATUS) _rewardsSystem->unload();
+    if (_rewardsSystem) _rewardsSystem->unload();
     if (_helpWindow) _helpWindow->unload();
     _removeGamepadInput();
     waitingButtons_.clear();

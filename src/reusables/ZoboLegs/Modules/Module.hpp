@@ -60,6 +60,8 @@ public:
 
     // The sound names of the module being built or run; made anew by every module constructor.
     static std::shared_ptr<ModuleSounds>& moduleSounds();
+    // The file of a one-sound entry of that table (of DefaultSounds before any module); "" for none.
+    static std::string moduleSound(const std::string& entryName);
 
     Module(std::shared_ptr<ModuleInitializer> settings, std::shared_ptr<WindowMenu> windowMenu);
     ~Module() override;
@@ -76,12 +78,12 @@ public:
     template <class Owner, class Method>
     void addGameButtonEventListener(const std::string& type, Owner* owner, Method method,
                                     const std::string& buttonName) {
-        if (const auto button = firstGameButton(buttonName)) button->addEventListener(type, owner, method);
+        if (const auto button = firstGameButton(buttonName)) scope().listen(*button, type, owner, method);
     }
     template <class Owner, class Method>
     void removeGameButtonEventListener(const std::string& type, Owner* owner, Method method,
                                        const std::string& buttonName) {
-        if (const auto button = firstGameButton(buttonName)) button->removeEventListener(type, owner, method);
+        if (const auto button = firstGameButton(buttonName)) scope().unlisten(*button, type, owner, method);
     }
 
     // Verification targets as clips; target names in the settings take precedence.
@@ -198,7 +200,6 @@ private:
 
     // The answer flow, in the order it runs.
     std::shared_ptr<AudioObject> playFlowSound(std::vector<std::string> names, std::function<void()> then);
-    std::string moduleSound(const std::string& entryName) const;
     std::vector<std::string> moduleSoundList(const std::string& entryName) const;
     ILives* livesCompanion() const;
     bool timeHasExpired() const;

@@ -68,11 +68,8 @@ void Module::gameCompleteAnimationAdded() {
     listen(*_gameCompleteAnimation, Animation::ANIMATION_FINISHED, &Module::gameCompleteAnimationFinished);
     freeze_graphics();
     const auto content = _gameCompleteAnimation->content();
-    auto* holder =
-        content ? dynamic_cast<runtime::MovieClip*>(content->getChildByName("animation")) : nullptr;
-    _gameCompleteAnimation->playAnimation(
-        "animation", rewardAnimationFrame(),
-        holder ? std::static_pointer_cast<runtime::MovieClip>(holder->shared()) : nullptr);
+    _gameCompleteAnimation->playAnimation("animation", rewardAnimationFrame(),
+                                          content ? runtime::childClip(*content, "animation") : nullptr);
 }
 
 void Module::gameCompleteAnimationFinished(runtime::Event&) {

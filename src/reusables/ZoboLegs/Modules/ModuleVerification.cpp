@@ -49,7 +49,7 @@ std::shared_ptr<AudioObject> Module::playFlowSound(std::vector<std::string> name
     return sound;
 }
 
-std::string Module::moduleSound(const std::string& entryName) const {
+std::string Module::moduleSound(const std::string& entryName) {
     const SoundValue* value =
         moduleSounds() ? moduleSounds()->getSoundsNames(entryName) : DefaultSounds::byName(entryName);
     return value && value->isText() ? value->asText() : std::string();

@@ -1,6 +1,7 @@
 #include "reusables/ZoboLegs/utils/ClipPrint.hpp"
 
 #include "reusables/ZoboLegs/utils/ClipPrintPdfJob.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/display/DisplayEvents.hpp"
@@ -86,15 +87,15 @@ void ClipPrint::prepare() {
         return;
     }
     // Composed once the clip reaches the stage.
-    frameListener_ = frame_->addEventListener(runtime::DisplayEvent::ADDED_TO_STAGE, [this](runtime::Event&) {
-        frame_->removeEventListener(runtime::DisplayEvent::ADDED_TO_STAGE, frameListener_);
-        composePage();
-    });
+    listen(*frame_, runtime::DisplayEvent::ADDED_TO_STAGE, &ClipPrint::frameOnStage);
+}
+
+void ClipPrint::frameOnStage() {
+    unlisten(*frame_, runtime::DisplayEvent::ADDED_TO_STAGE, &ClipPrint::frameOnStage);
+    composePage();
 }
 
 void ClipPrint::composePage() {
-    // Whoever hears the events may drop this object; it stays until the print is over.
-    const auto self = shared_from_this();
     try {
         const double scale =
             ClipPrintPageFit::pageScale(printArea_, clip_->rotation(), job_->pageWidth(), job_->pageHeight());
@@ -104,10 +105,10 @@ void ClipPrint::composePage() {
         removeFrame();
         job_->addPage(*clip_, printArea_);
         restore();
-        // The job answers on a later turn; the pending answer holds this print until then.
-        job_->send([self = std::static_pointer_cast<ClipPrint>(self)](const std::string& failure) {
-            self->sent(failure);
-        });
+        // The job answers on a later turn. Until then the print is held by the scope of whoever runs the
+        // screen; when that ends, the print goes, and its job with it, which ends the wait.
+        waiting_ = runtime::Runtime::current().currentScope().hold(shared_from_this());
+        job_->send([this](const std::string& failure) { sent(failure); });
     } catch (const std::exception& error) {
         restore();
         job_.reset();
@@ -117,6 +118,8 @@ void ClipPrint::composePage() {
 
 void ClipPrint::sent(const std::string& failure) {
     job_.reset();
+    // Let go of at the end of the turn, after its last notice.
+    waiting_.release();
     if (failure.empty())
         dispatchEvent(PRINT_FINISHED);
     else
@@ -132,9 +135,7 @@ void ClipPrint::restore() {
 
 void ClipPrint::removeFrame() {
     if (!frame_) return;
-    if (frameListener_ != 0)
-        frame_->removeEventListener(runtime::DisplayEvent::ADDED_TO_STAGE, frameListener_);
-    frameListener_ = 0;
+    unlisten(*frame_, runtime::DisplayEvent::ADDED_TO_STAGE, &ClipPrint::frameOnStage);
     if (frame_->parent() != nullptr) frame_->parent()->removeChild(*frame_);
     frame_.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "reusables/ZoboLegs/utils/ClipPrintJob.hpp"
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/Owner.hpp"
 #include "runtime/display/DisplayObjectContainer.hpp"
 
 #include <memory>
@@ -21,7 +22,7 @@ namespace zobolegs {
 // "printFinished" or "printError" (composing or sending failed) once the print system has answered, on a
 // later turn, or "printError" at once when there is no clip or the fit fails. The page is composed once
 // the clip is on the stage; the clip is put back as soon as its page is drawn.
-class ClipPrint : public runtime::EventDispatcher {
+class ClipPrint : public runtime::EventDispatcher, public runtime::Owner {
 public:
     static inline const std::string PREPARE_FOR_PAGE_FIT = "prepareForPageFit";
     static inline const std::string PRINT_CANCELLED = "printCancelled";
@@ -48,6 +49,7 @@ protected:
 
 private:
     void prepare();
+    void frameOnStage();
     void composePage();
     void sent(const std::string& failure);
     void restore();
@@ -61,7 +63,8 @@ private:
     double rotationBefore_ = 0, scaleXBefore_ = 1, scaleYBefore_ = 1;
     runtime::Rect printArea_;
     std::shared_ptr<runtime::Shape> frame_;
-    runtime::ListenerId frameListener_ = 0;
+    // While the print system is asked, the print runs to its answer even if its owner lets go of it.
+    runtime::ScopeTicket waiting_;
 };
 
 } // namespace zobolegs

@@ -3,6 +3,7 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/input/Keys.hpp"
 #include "runtime/services/Files.hpp"
+#include "runtime/services/Text.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -12,14 +13,6 @@
 
 namespace runtime {
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::string upper(std::string_view s) {
     std::string out(s);
@@ -45,7 +38,7 @@ double number(std::string_view word, int line, const char* what) {
 
 std::vector<std::string_view> words(std::string_view s) {
     std::vector<std::string_view> out;
-    while (!(s = trim(s)).empty()) {
+    while (!(s = trimmed(s)).empty()) {
         std::size_t end = 0;
         while (end < s.size() && !std::isspace(static_cast<unsigned char>(s[end])))
             ++end;
@@ -105,7 +98,7 @@ std::vector<ScriptStep> parseInputScript(std::string_view text) {
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNumber;
-        line = trim(line);
+        line = trimmed(line);
         if (line.empty() || line.front() == '#') continue;
 
         const auto parts = words(line);
@@ -141,7 +134,7 @@ std::vector<ScriptStep> parseInputScript(std::string_view text) {
         } else if (verb == "type") {
             if (parts.size() < 2) fail(lineNumber, "expected \"type TEXT\"");
             step.kind = ScriptStep::Kind::Type;
-            step.text = std::string(trim(line.substr(4)));
+            step.text = std::string(trimmed(line.substr(4)));
         } else if (verb == "shot") {
             expectCount(2, "shot FILE.png");
             step.kind = ScriptStep::Kind::Shot;

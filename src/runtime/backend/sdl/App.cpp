@@ -203,11 +203,23 @@ struct App::Impl {
         compositor->invalidate();
     }
 
+    // One event is one turn: an error stops the handler that raised it, then the loop goes on.
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) {
             requestExit(0);
             return;
         }
+        try {
+            handleWindow(event);
+            input->handle(event);
+        } catch (...) {
+            runtime.reportError(std::current_exception());
+        }
+        runtime.endOfTurn().flush();
+        window->showHandCursor(runtime.input().wantsHandCursor());
+    }
+
+    void handleWindow(const SDL_Event& event) {
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -230,13 +242,6 @@ struct App::Impl {
         if (event.type == SDL_MOUSEBUTTONDOWN) frameLog.note("press");
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
             compositor->dropTextures();
-        try {
-            input->handle(event);
-        } catch (...) {
-            runtime.reportError(std::current_exception());
-        }
-        runtime.endOfTurn().flush();
-        window->showHandCursor(runtime.input().wantsHandCursor());
     }
 
     void runWindowed() {

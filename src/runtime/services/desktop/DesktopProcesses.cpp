@@ -3,30 +3,18 @@
 #include "runtime/core/Log.hpp"
 #include "runtime/services/Path.hpp"
 #include "runtime/services/Printable.hpp"
+#include "runtime/services/ProcessSpawner.hpp"
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace runtime {
 namespace {
-
-// Frees the spawn attributes on every way out.
-struct FileActions {
-    posix_spawn_file_actions_t actions{};
-    FileActions() { ::posix_spawn_file_actions_init(&actions); }
-    ~FileActions() { ::posix_spawn_file_actions_destroy(&actions); }
-    FileActions(const FileActions&) = delete;
-    FileActions& operator=(const FileActions&) = delete;
-};
 
 // The status of a child without waiting: true when it has ended (and is reaped now), or is not ours.
 bool reapIfEnded(int processId) {
@@ -54,19 +42,13 @@ int DesktopProcesses::launch(const ProcessLaunch& launch) {
         std::error_code ec;
         program = std::filesystem::absolute(program, ec).string();
     }
-    FileActions files;
-    const std::string folder = Path::normalise(launch.startFolder);
-    if (!folder.empty()) ::posix_spawn_file_actions_addchdir_np(&files.actions, folder.c_str());
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
-    pid_t processId = 0;
-    const int error =
-        ::posix_spawn(&processId, program.c_str(), &files.actions, nullptr, argv.data(), environ);
-    if (error != 0) {
-        debugLog("DesktopWrapper: cannot launch " + printable(program) + ": " + std::strerror(error));
+    const Spawned spawned = spawnProcess({{program}, false, Path::normalise(launch.startFolder)});
+    if (spawned.processId == 0) {
+        debugLog("DesktopWrapper: cannot launch " + printable(program) + ": " + std::strerror(spawned.error));
         return 0;
     }
-    running_.insert(processId);
-    return processId;
+    running_.insert(spawned.processId);
+    return spawned.processId;
 }
 
 bool DesktopProcesses::isOpen(int processId) {
@@ -88,9 +70,7 @@ void DesktopProcesses::end(int processId) {
         std::this_thread::sleep_for(5ms);
     }
     ::kill(processId, SIGKILL);
-    int status = 0;
-    while (::waitpid(processId, &status, 0) < 0 && errno == EINTR) {
-    }
+    waitForProcess(processId);
     running_.erase(processId);
 }
 

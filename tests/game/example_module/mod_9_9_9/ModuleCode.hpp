@@ -1,41 +1,33 @@
 #pragma once
 
-#include "game/example_module/mod_9_9_9/Initializer.hpp"
+#include "reusables/ZoboLegs/Modules/SpecializedModules/GameModule.hpp"
 
 #include <memory>
-
-namespace runtime {
-class MovieClip;
-}
-namespace zobolegs {
-class VisualObject;
-}
+#include <string>
 
 namespace mod_9_9_9 {
 
-// The module's logic: a board the child clicks to go on, a narration, a hint after a delay, a blinking
-// board. Everything it starts is recorded in its scope; unload() may come from its own click handler.
-class ModuleCode : public example::ModuleLogic {
-    struct ConstructionKey {
-        explicit ConstructionKey() = default;
-    };
+class Initializer;
 
+// The logic class: once the task is spoken, the board bt_a blinks and a hint is heard after a while;
+// a press on the board takes the child back to the menu. Everything it starts goes through its scope,
+// so the unload that the press brings (inside its own handler) leaves nothing that fires later.
+class ModuleCode : public zobolegs::GameModule {
 public:
-    ModuleCode(ConstructionKey, const Initializer& settings, runtime::DisplayObjectContainer& container);
-    static std::shared_ptr<ModuleCode> create(const Initializer& settings,
-                                              runtime::DisplayObjectContainer& container);
-    ~ModuleCode() override;
+    static inline const std::string CLASS_NAME = "mod_9_9_9::ModuleCode";
 
-    void unload() override;
+    ModuleCode(std::shared_ptr<zobolegs::ModuleInitializer> settings,
+               std::shared_ptr<zobolegs::WindowMenu> menu);
+
+    void unload() override { _unload(); }
+    void activityPaused(runtime::Event&) override {}
+    void activityResumed(runtime::Event&) override {}
 
 private:
-    void start();
-    void onNextClicked();
-
-    Initializer settings_;
-    runtime::DisplayObjectContainer& container_;
-    std::shared_ptr<runtime::MovieClip> board_;
-    std::shared_ptr<zobolegs::VisualObject> next_;
+    void uiLoaded();
+    void taskSpoken();
+    void boardPressed();
+    const Initializer& settings() const;
 };
 
 } // namespace mod_9_9_9

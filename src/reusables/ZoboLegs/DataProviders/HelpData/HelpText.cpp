@@ -1,6 +1,7 @@
 #include "reusables/ZoboLegs/DataProviders/HelpData/HelpText.hpp"
 
 #include "runtime/core/Error.hpp"
+#include "runtime/services/Text.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -10,6 +11,8 @@ namespace zobolegs {
 namespace {
 
 const std::string PLACEHOLDER = "@var";
+// What the help file may put around a field's text.
+constexpr std::string_view kXmlBlanks = " \t\r\n";
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;
@@ -20,12 +23,6 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
     }
     pieces.push_back(text.substr(from));
     return pieces;
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // Only spaces count as blank: a tab or a line feed makes a piece that is spoken.
@@ -92,9 +89,10 @@ HelpData HelpText::build(const runtime::XmlDocument& document, int level, int ex
     if (!entry)
         throw runtime::Error("level " + std::to_string(level) + " has no exercise " +
                              std::to_string(exerciseNumber));
-    const std::string raw = trimmed(entry.child("text").text());
-    const std::string soundList = trimmed(entry.child("sound").text());
-    const double size = number(trimmed(entry.child("textSize").text())).value_or(defaultTextSize);
+    const std::string raw(runtime::trimmed(entry.child("text").text(), kXmlBlanks));
+    const std::string soundList(runtime::trimmed(entry.child("sound").text(), kXmlBlanks));
+    const double size = number(std::string(runtime::trimmed(entry.child("textSize").text(), kXmlBlanks)))
+                            .value_or(defaultTextSize);
     return HelpData(fillText(raw, vars), fillSounds(raw, soundList, vars), size);
 }
 

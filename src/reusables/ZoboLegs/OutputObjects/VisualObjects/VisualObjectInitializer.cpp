@@ -59,15 +59,8 @@ void VisualObjectInitializer::addInputController(std::string controllerType, int
 
 void VisualObjectInitializer::waitForInitialization(VisualObject& object) {
     if (!addedListener_) return;
-    // The handler runs once, for this object: the listener takes itself off before calling it. It is a
-    // listener of the object itself, so the object is alive whenever it runs.
-    auto id = std::make_shared<runtime::ListenerId>(0);
-    VisualObject* target = &object;
-    *id = object.addEventListener(VisualObjectEvents::ADDED_TO_STAGE,
-                                  [handler = addedListener_, id, target](runtime::Event& event) {
-                                      target->removeEventListener(VisualObjectEvents::ADDED_TO_STAGE, *id);
-                                      handler(event);
-                                  });
+    // The handler runs once, for this object, and goes with the object's scope.
+    object.scope().listenOnce(object, VisualObjectEvents::ADDED_TO_STAGE, addedListener_);
 }
 
 } // namespace zobolegs

@@ -1,0 +1,7 @@
+# The slideshow about the clock, played headless from the main menu and back.
+if(IDENTIFY)
+  add_test(NAME slideshow_played_headless
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/playthrough/slideshow_test.sh $<TARGET_FILE:tikolo>
+            ${CMAKE_CURRENT_BINARY_DIR}/slideshow_played_headless)
+  set_tests_properties(slideshow_played_headless PROPERTIES TIMEOUT 300)
+endif()
