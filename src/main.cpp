@@ -86,8 +86,7 @@ int runGame(runtime::App& app) {
         hooks.initializeContextMenu = [] { zobolegs::ContextMenu::initialize(); };
         hooks.makeModuleLoader = [&shell, &wrapper](std::function<void()> loaderCreated) {
             return std::make_shared<zobolegs::StartUpModuleLoader>(
-                std::move(loaderCreated),
-                [&shell](const std::string& name) { shell.trace().moduleLoaded(name); },
+                std::move(loaderCreated), [&shell](const std::string& name) { shell.screenShown(name); },
                 [&shell, &wrapper](const std::string& file) {
                     zobolegs::reportStartUpFailure("the graphics " + file + ", which every screen needs," +
                                                        " cannot be loaded (the line above says why)",

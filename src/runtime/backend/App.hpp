@@ -47,6 +47,8 @@ public:
     // cannot be made raises runtime::Error.
     int run(const std::function<void(App&)>& buildFirstScreen);
     void requestExit(int code);
+    // A screen's pictures are on the stage: told to the trace and to the frame log.
+    void screenShown(const std::string& name);
     bool exitRequested() const;
 
     // Frames drawn so far (on the window, or headless shots).

@@ -81,7 +81,12 @@ TEST_F(SdlSound, TheDummyDeviceOpensAndASoundPlaysToItsEndInRealTime) {
     ASSERT_NO_THROW(sdl());
     const auto sound = loaded("silence-200ms.mp3");
     EXPECT_NEAR(sound->lengthMs(), 200, 30);
+    // Nothing plays: the device sleeps and nothing is decoded.
+    EXPECT_TRUE(sdl().devicePaused());
+    EXPECT_EQ(sdl().soundsDecoded(), 0u);
     const auto channel = sound->play(0, 0.5, "main");
+    EXPECT_FALSE(sdl().devicePaused());
+    EXPECT_EQ(sdl().soundsDecoded(), 1u);
     int completions = 0;
     channel->addEventListener(SoundEvents::SOUND_COMPLETE, [&](Event&) { ++completions; });
     EXPECT_EQ(completions, 0);
@@ -93,6 +98,10 @@ TEST_F(SdlSound, TheDummyDeviceOpensAndASoundPlaysToItsEndInRealTime) {
     EXPECT_LT(took, 2000);
     runUntil([] { return false; }, 50);
     EXPECT_EQ(completions, 1);
+    // Played out, the sound is no longer kept decoded (though the caller still holds the sound), and
+    // the device sleeps again.
+    EXPECT_EQ(sdl().soundsDecoded(), 0u);
+    EXPECT_TRUE(sdl().devicePaused());
 }
 
 TEST_F(SdlSound, ManySoundsAtOnceGetMoreMixerChannelsAndAStoppedOneSendsNothing) {
@@ -179,7 +188,22 @@ TEST(SdlSoundOnDisk, TheDeviceGetsTheDecodedSamplesScaledBySeveralVoicesAndSumme
     std::filesystem::remove(file);
     std::vector<std::int16_t> mixed(bytes.size() / 2);
     std::memcpy(mixed.data(), bytes.data(), mixed.size() * 2);
-    const auto decoded = Mp3File::decode(kSoundFolder + "/tone-1800ms.mp3", 44100, 2);
+    // The tone is kept at its own rate (8 kHz, mono) and resampled linearly to the device's 44.1 kHz
+    // stereo as it is mixed.
+    Mp3Reader reader(kSoundFolder + "/tone-1800ms.mp3");
+    ASSERT_EQ(reader.rate(), 8000);
+    ASSERT_EQ(reader.channels(), 1);
+    std::vector<std::int16_t> own(20000);
+    own.resize(reader.read(own.data(), own.size()));
+    std::vector<std::int16_t> decoded;
+    for (std::size_t k = 0;; ++k) {
+        const double at = static_cast<double>(k) * 8000.0 / 44100.0;
+        const auto i = static_cast<std::size_t>(at);
+        if (i >= own.size()) break;
+        const double a = own[i], b = own[std::min(i + 1, own.size() - 1)];
+        const auto value = static_cast<std::int16_t>(a + (b - a) * (at - static_cast<double>(i)));
+        decoded.insert(decoded.end(), {value, value});
+    }
     // The device mixes in buffers of 1024 frames and ran before the voices started, so each voice
     // starts at a buffer's beginning; the audio thread may mix a buffer between two starts, so the
     // quarter may start a buffer after the half, and the paused one may sound for one buffer before
@@ -200,7 +224,7 @@ TEST(SdlSoundOnDisk, TheDeviceGetsTheDecodedSamplesScaledBySeveralVoicesAndSumme
             worst = std::min(worst, error);
         }
     }
-    EXPECT_LE(worst, 2);
+    EXPECT_LE(worst, 3);
     const auto loudest = *std::max_element(decoded.begin(), decoded.end());
     EXPECT_GT(loudest, 3000); // the tone is not silence, so the comparison says something
 }

@@ -20,9 +20,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace runtime {
@@ -53,6 +56,35 @@ struct SdlVideo {
 private:
     // Set before SDL's video starts and back after it ends.
     X11ErrorReport errors_;
+};
+
+// With TIKOLO_FRAME_LOG=FILE, one line per frame tick: the milliseconds since the program started
+// (steady clock) and whether the frame was presented, and between them "MS # NOTE" for a pointer
+// press or a screen shown; the window benchmarks find the longest gap and the change of screen in it.
+// Unset, nothing is opened and each frame pays one null test.
+class FrameLog {
+public:
+    FrameLog() {
+        if (const char* path = std::getenv("TIKOLO_FRAME_LOG"); path && *path)
+            file_.reset(std::fopen(path, "w"));
+    }
+    void frame(bool presented) {
+        if (!file_) return;
+        const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - start_;
+        std::fprintf(file_.get(), "%.1f %d\n", since.count(), presented ? 1 : 0);
+    }
+    void note(const std::string& what) {
+        if (!file_) return;
+        const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - start_;
+        std::fprintf(file_.get(), "%.1f # %s\n", since.count(), what.c_str());
+    }
+
+private:
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 } // namespace
@@ -143,7 +175,9 @@ struct App::Impl {
             return;
         }
         if (!window) return;
-        if (compositor->render(runtime.stage())) compositor->present();
+        const bool drawn = compositor->render(runtime.stage());
+        if (drawn) compositor->present();
+        frameLog.frame(drawn);
         window->showHandCursor(runtime.input().wantsHandCursor());
     }
 
@@ -205,6 +239,7 @@ struct App::Impl {
                 break;
             }
         }
+        if (event.type == SDL_MOUSEBUTTONDOWN) frameLog.note("press");
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
             compositor->dropTextures();
     }
@@ -256,6 +291,7 @@ struct App::Impl {
     std::optional<int> exitCode;
     bool screenshotTaken = false;
     std::uint64_t shotsDrawn = 0;
+    FrameLog frameLog;
 };
 
 App::App(AppOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -278,6 +314,10 @@ Trace& App::trace() {
 }
 NativeApp& App::nativeApp() {
     return impl_->runtime.native();
+}
+void App::screenShown(const std::string& name) {
+    impl_->trace.moduleLoaded(name);
+    impl_->frameLog.note("shown " + name);
 }
 void App::requestExit(int code) {
     impl_->requestExit(code);

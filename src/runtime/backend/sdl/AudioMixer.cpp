@@ -2,16 +2,7 @@
 
 #include "runtime/core/Error.hpp"
 
-#include <algorithm>
-
 namespace runtime {
-namespace {
-
-float gainOf(double volume) {
-    return static_cast<float>(std::clamp(volume, 0.0, 1.0));
-}
-
-} // namespace
 
 class AudioMixer::DeviceLock {
 public:
@@ -32,86 +23,80 @@ AudioMixer::AudioMixer(int rate, int channels, int bufferFrames) {
     wanted.samples = static_cast<Uint16>(bufferFrames);
     wanted.callback = mixInto;
     wanted.userdata = this;
-    // No changes allowed: SDL converts to the device's own format, so the decoded samples fit as they are.
+    // No changes allowed: SDL converts to the device's own format, so the mix is made in one format.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec_, 0);
     if (device_ == 0) throw Error(std::string("AudioMixer : ") + SDL_GetError());
-    sum_.resize(static_cast<std::size_t>(spec_.samples) * spec_.channels);
-    voices_.resize(16);
-    SDL_PauseAudioDevice(device_, 0);
+    voices_ = std::make_unique<VoiceMix>(spec_.freq, spec_.channels);
+    // The device opens paused; it starts with the first voice.
 }
 
 AudioMixer::~AudioMixer() {
     SDL_CloseAudioDevice(device_); // waits for the audio thread to end
 }
 
-AudioMixer::Voice* AudioMixer::voice(int index) {
-    if (index < 0 || index >= static_cast<int>(voices_.size())) return nullptr;
-    return &voices_[static_cast<std::size_t>(index)];
+void AudioMixer::wakeDevice() {
+    if (!paused_) return;
+    paused_ = false;
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 int AudioMixer::play(std::shared_ptr<const SdlSoundPcm> pcm, std::size_t firstFrame, double volume) {
-    const DeviceLock lock(device_);
-    auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.pcm; });
-    const std::size_t index = static_cast<std::size_t>(free - voices_.begin());
-    if (index == voices_.size()) voices_.resize(voices_.size() * 2); // the first new one is free
-    const std::size_t first = firstFrame * static_cast<std::size_t>(pcm->channels);
-    voices_[index] = {std::move(pcm), first, gainOf(volume), true, false, false};
-    return static_cast<int>(index);
+    int voice = 0;
+    {
+        const DeviceLock lock(device_);
+        voice = voices_->play(std::move(pcm), firstFrame, volume);
+    }
+    wakeDevice();
+    return voice;
 }
 
-void AudioMixer::halt(int index) {
+void AudioMixer::halt(int voice) {
     const DeviceLock lock(device_);
-    if (Voice* v = voice(index); v && v->playing) v->playing = false, v->ended = true;
+    voices_->halt(voice);
 }
 
-void AudioMixer::pause(int index) {
+void AudioMixer::pause(int voice) {
     const DeviceLock lock(device_);
-    if (Voice* v = voice(index)) v->paused = true;
+    voices_->pause(voice);
 }
 
-void AudioMixer::resume(int index) {
-    const DeviceLock lock(device_);
-    if (Voice* v = voice(index)) v->paused = false;
+void AudioMixer::resume(int voice) {
+    {
+        const DeviceLock lock(device_);
+        voices_->resume(voice);
+    }
+    wakeDevice();
 }
 
-void AudioMixer::setVolume(int index, double volume) {
+void AudioMixer::setVolume(int voice, double volume) {
     const DeviceLock lock(device_);
-    if (Voice* v = voice(index)) v->gain = gainOf(volume);
+    voices_->setVolume(voice, volume);
+}
+
+int AudioMixer::voiceCount() const {
+    return voices_->voiceCount();
 }
 
 std::vector<int> AudioMixer::takeFinished() {
-    std::vector<int> finished;
     std::vector<std::shared_ptr<const SdlSoundPcm>> released; // freed after the lock is let go
-    const DeviceLock lock(device_);
-    for (std::size_t i = 0; i < voices_.size(); ++i) {
-        Voice& v = voices_[i];
-        if (!v.ended) continue;
-        finished.push_back(static_cast<int>(i));
-        released.push_back(std::move(v.pcm));
-        v = {};
+    std::vector<int> finished;
+    bool silent = false;
+    {
+        const DeviceLock lock(device_);
+        finished = voices_->takeFinished(released);
+        silent = !voices_->audible();
+    }
+    if (silent && !paused_) {
+        paused_ = true;
+        SDL_PauseAudioDevice(device_, 1);
     }
     return finished;
 }
 
 void SDLCALL AudioMixer::mixInto(void* mixer, Uint8* stream, int length) {
-    static_cast<AudioMixer*>(mixer)->mix(reinterpret_cast<std::int16_t*>(stream),
-                                         static_cast<std::size_t>(length) / sizeof(std::int16_t));
-}
-
-void AudioMixer::mix(std::int16_t* out, std::size_t samples) {
-    if (sum_.size() < samples) sum_.resize(samples); // SDL keeps to the buffer it gave; this is a guard
-    std::fill_n(sum_.begin(), samples, 0.0f);
-    for (Voice& v : voices_) {
-        if (!v.playing || v.paused) continue;
-        const std::vector<std::int16_t>& source = v.pcm->samples;
-        const std::size_t count = std::min(samples, source.size() - std::min(v.next, source.size()));
-        for (std::size_t i = 0; i < count; ++i)
-            sum_[i] += static_cast<float>(source[v.next + i]) * v.gain;
-        v.next += count;
-        if (v.next >= source.size()) v.playing = false, v.ended = true;
-    }
-    for (std::size_t i = 0; i < samples; ++i)
-        out[i] = static_cast<std::int16_t>(std::clamp(sum_[i], -32768.0f, 32767.0f));
+    auto& self = *static_cast<AudioMixer*>(mixer);
+    const auto frames = static_cast<std::size_t>(length) / (sizeof(std::int16_t) * self.spec_.channels);
+    self.voices_->mix(reinterpret_cast<std::int16_t*>(stream), frames);
 }
 
 } // namespace runtime

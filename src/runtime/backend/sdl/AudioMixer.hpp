@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/backend/sdl/SdlSoundCache.hpp"
+#include "runtime/backend/sdl/VoiceMix.hpp"
 
 #include <SDL.h>
 
@@ -10,10 +10,10 @@
 
 namespace runtime {
 
-// Decoded sounds mixed onto one SDL audio device: any number of voices, each with its own volume,
-// paused or playing, from any sample frame. SDL's audio thread mixes; every other call comes from one
-// thread and takes the device's lock. A voice that played its last sample or was halted is reported
-// once by takeFinished, and is not handed to another playback before then.
+// Decoded sounds mixed onto one SDL audio device (see VoiceMix). SDL's audio thread mixes; every other
+// call comes from one thread and takes the device's lock. A voice that played its last sample or was
+// halted is reported once by takeFinished, and is not handed to another playback before then. The
+// device is paused while no voice sounds, so silence is not mixed.
 class AudioMixer {
 public:
     // Opens the default device in signed 16-bit samples at `rate` and `channels` (SDL converts to what
@@ -26,35 +26,25 @@ public:
     int rate() const { return spec_.freq; }
     int channels() const { return spec_.channels; }
 
-    // The voice now playing `pcm` from `firstFrame` (the voices grow as needed).
     int play(std::shared_ptr<const SdlSoundPcm> pcm, std::size_t firstFrame, double volume);
     void halt(int voice);
     void pause(int voice);
     void resume(int voice);
     void setVolume(int voice, double volume);
-    // The voices that ended since the last call; each is free again.
+    // The voices that ended since the last call; each is free again. Pauses the device when none sounds.
     std::vector<int> takeFinished();
-    int voiceCount() const { return static_cast<int>(voices_.size()); }
+    int voiceCount() const;
+    bool devicePaused() const { return paused_; }
 
 private:
-    struct Voice {
-        // Kept until its end is taken, so that it is freed off the audio thread.
-        std::shared_ptr<const SdlSoundPcm> pcm;
-        std::size_t next = 0; // the next sample (not frame) to mix
-        float gain = 1;
-        bool playing = false;
-        bool paused = false;
-        bool ended = false; // played out or halted, its end not yet taken
-    };
     class DeviceLock;
     static void SDLCALL mixInto(void* mixer, Uint8* stream, int length);
-    void mix(std::int16_t* out, std::size_t samples);
-    Voice* voice(int index);
+    void wakeDevice();
 
     SDL_AudioSpec spec_{};
     SDL_AudioDeviceID device_ = 0;
-    std::vector<Voice> voices_;
-    std::vector<float> sum_; // the audio thread's mixing buffer
+    std::unique_ptr<VoiceMix> voices_;
+    bool paused_ = true;
 };
 
 } // namespace runtime

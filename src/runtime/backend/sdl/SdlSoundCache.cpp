@@ -2,31 +2,33 @@
 
 #include "runtime/media/Mp3File.hpp"
 
-namespace runtime {
+#include <algorithm>
+#include <cmath>
 
-double SdlSoundPcm::lengthMs() const {
-    if (rate <= 0 || channels <= 0) return 0;
-    return static_cast<double>(samples.size() / static_cast<std::size_t>(channels)) * 1000.0 /
-           static_cast<double>(rate);
+namespace runtime {
+namespace {
+
+// Room past the scanned length: a file whose encoder padding was not told decodes up to a frame longer.
+constexpr std::size_t kSpareFrames = 1152;
+
+} // namespace
+
+std::shared_ptr<const SdlSoundPcm> SdlSoundCache::get(const std::string& file, double lengthMs) {
+    std::erase_if(entries_, [](const Entry& e) { return e.pcm.expired(); });
+    for (const Entry& e : entries_)
+        if (e.file == file)
+            if (auto pcm = e.pcm.lock()) return pcm;
+    Mp3Reader reader(file);
+    const auto frames = static_cast<std::size_t>(std::ceil(std::max(0.0, lengthMs) * reader.rate() / 1000.0));
+    auto pcm = std::make_shared<SdlSoundPcm>(reader.rate(), reader.channels(), frames + kSpareFrames);
+    entries_.push_back({file, pcm});
+    decoder_.decode(std::move(reader), pcm);
+    return pcm;
 }
 
-std::shared_ptr<const SdlSoundPcm> SdlSoundCache::get(const std::string& file) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->file != file) continue;
-        entries_.splice(entries_.begin(), entries_, it);
-        return entries_.front().pcm;
-    }
-    auto pcm = std::make_shared<SdlSoundPcm>();
-    pcm->samples = Mp3File::decode(file, rate_, channels_);
-    pcm->rate = rate_;
-    pcm->channels = channels_;
-    bytes_ += pcm->bytes();
-    entries_.push_front({file, pcm});
-    while (bytes_ > budgetBytes_ && entries_.size() > 1) {
-        bytes_ -= entries_.back().pcm->bytes();
-        entries_.pop_back();
-    }
-    return pcm;
+std::size_t SdlSoundCache::held() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.pcm.expired(); }));
 }
 
 } // namespace runtime

@@ -20,7 +20,7 @@ void SdlSoundChannel::startOutput(double fromMs) {
     if (pcm_ && system) {
         const auto firstFrame =
             static_cast<std::size_t>(std::floor(fromMs * static_cast<double>(pcm_->rate) / 1000.0));
-        if (firstFrame * pcm_->frameBytes() < pcm_->bytes()) {
+        if (fromMs < lengthMs() && firstFrame < pcm_->frames()) {
             voice_ = system->startOnMixer(*this, pcm_, firstFrame, effectiveVolume());
             return;
         }
@@ -32,17 +32,18 @@ void SdlSoundChannel::stopOutput() {
     if (voice_ >= 0)
         if (SdlSoundSystem* system = system_.get()) system->haltOnMixer(voice_);
     voice_ = -1;
+    pcm_.reset(); // a playback never starts again: its sound need not stay decoded
 }
 
 void SdlSoundChannel::pauseOutput() {
     if (voice_ >= 0)
-        if (SdlSoundSystem* system = system_.get()) system->mixer().pause(voice_);
+        if (SdlSoundSystem* system = system_.get()) system->pauseOnMixer(voice_);
 }
 
 void SdlSoundChannel::resumeOutput(double fromMs) {
     SdlSoundSystem* system = system_.get();
     if (voice_ >= 0 && system)
-        system->mixer().resume(voice_);
+        system->resumeOnMixer(voice_);
     else
         endByClock(fromMs); // no samples, or the mixer ended it just as it was paused
 }
@@ -54,6 +55,7 @@ void SdlSoundChannel::applyVolume(double effectiveVolume) {
 
 void SdlSoundChannel::mixerFinished() {
     voice_ = -1;
+    pcm_.reset();
     reachedEnd();
 }
 

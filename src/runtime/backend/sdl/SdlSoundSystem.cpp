@@ -19,10 +19,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024; // about 23 ms
+// How often ends are looked for once one is due: the mixer reports an end when it has mixed the last
+// samples, up to two buffers before they are heard, and a halt after its fade.
 constexpr double kPumpIntervalMs = 10;
-// Decoded sound kept for playing again: about 95 s at 44.1 kHz stereo, more than a screen's narration
-// and effects; sounds still playing stay alive past it.
-constexpr std::size_t kDecodedBudgetBytes = 16u << 20;
 
 void quietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
@@ -81,8 +80,7 @@ std::unique_ptr<SoundSystem> SdlSoundSystem::open(Scheduler& scheduler, std::str
 
 SdlSoundSystem::SdlSoundSystem(OpenKey, Scheduler& scheduler, std::string baseFolder,
                                std::unique_ptr<AudioMixer> mixer)
-    : SoundSystem(scheduler, std::move(baseFolder)), mixer_(std::move(mixer)),
-      cache_(mixer_->rate(), mixer_->channels(), kDecodedBudgetBytes) {}
+    : SoundSystem(scheduler, std::move(baseFolder)), mixer_(std::move(mixer)) {}
 
 SdlSoundSystem::~SdlSoundSystem() {
     if (pumpTask_) scheduler().cancel(pumpTask_);
@@ -95,9 +93,7 @@ std::shared_ptr<SoundChannel> SdlSoundSystem::createChannel(const Sound& sound, 
     std::shared_ptr<const SdlSoundPcm> pcm;
     if (sound.bytesTotal() > 0 && sound.lengthMs() > 0) {
         try {
-            pcm = cache_.get(sound.file());
-            request.lengthMs = pcm->lengthMs();
-            request.startMs = std::min(request.startMs, request.lengthMs);
+            pcm = cache_.get(sound.file(), sound.lengthMs());
         } catch (const Error& error) {
             debugLog(std::string("Sound: ") + error.what() + "; it is timed by the clock, not heard.");
         }
@@ -110,30 +106,65 @@ int SdlSoundSystem::startOnMixer(SdlSoundChannel& channel, std::shared_ptr<const
     const int voice = mixer_->play(std::move(pcm), firstFrame, volume);
     if (owners_.size() <= static_cast<std::size_t>(voice))
         owners_.resize(static_cast<std::size_t>(voice) + 1);
-    owners_[static_cast<std::size_t>(voice)] = channel.weak_from_this();
+    owners_[static_cast<std::size_t>(voice)] = {channel.weak_from_this(), true};
     ++playing_;
-    if (!pumpTask_) pumpTask_ = scheduler().callEvery(kPumpIntervalMs, [this] { pump(); });
+    schedulePump();
     return voice;
 }
 
 void SdlSoundSystem::haltOnMixer(int voice) {
     // The voice stays taken until the end this halt causes has been delivered, so that end is never
     // taken for a later playback on the same voice.
-    owners_[static_cast<std::size_t>(voice)].reset();
+    owners_[static_cast<std::size_t>(voice)].channel.reset();
     mixer_->halt(voice);
+    schedulePump();
+}
+
+void SdlSoundSystem::pauseOnMixer(int voice) {
+    mixer_->pause(voice);
+    schedulePump();
+}
+
+void SdlSoundSystem::resumeOnMixer(int voice) {
+    mixer_->resume(voice);
+    schedulePump();
+}
+
+// The next look for ends: when the soonest playing sound is due to end by the clock, and every
+// kPumpIntervalMs while an end is due or a halted voice has not reported its end. Between ends the
+// loop is not woken for sound at all.
+void SdlSoundSystem::schedulePump() {
+    if (pumpTask_) scheduler().cancel(pumpTask_);
+    pumpTask_ = 0;
+    double next = -1;
+    for (const VoiceOwner& owner : owners_) {
+        if (!owner.taken) continue;
+        const auto channel = owner.channel.lock();
+        double due = -1;
+        if (!channel)
+            due = 0; // halted, its end not taken yet
+        else if (const auto& playback = static_cast<const SdlSoundChannel&>(*channel); playback.playing())
+            due = playback.lengthMs() - playback.positionMs();
+        if (due >= 0 && (next < 0 || due < next)) next = due;
+    }
+    // Only paused playbacks: nothing ends until one resumes or stops; the device sleeps once their
+    // fade is over.
+    if (next < 0 && !mixer_->devicePaused()) next = 0;
+    if (next < 0) return;
+    pumpTask_ = scheduler().callAfter(std::max(kPumpIntervalMs, next), [this] {
+        pumpTask_ = 0;
+        pump();
+    });
 }
 
 void SdlSoundSystem::pump() {
     for (const int voice : mixer_->takeFinished()) {
         --playing_;
-        const auto owner = owners_[static_cast<std::size_t>(voice)].lock();
-        owners_[static_cast<std::size_t>(voice)].reset();
+        const auto owner = owners_[static_cast<std::size_t>(voice)].channel.lock();
+        owners_[static_cast<std::size_t>(voice)] = {};
         if (owner) static_cast<SdlSoundChannel&>(*owner).mixerFinished();
     }
-    if (playing_ == 0 && pumpTask_) {
-        scheduler().cancel(pumpTask_);
-        pumpTask_ = 0;
-    }
+    schedulePump();
 }
 
 } // namespace runtime

@@ -13,9 +13,10 @@ namespace runtime {
 class SdlSoundChannel;
 
 // Sound on SDL's audio device: every playback gets a voice of the mixer of its own, so any number play
-// at once. Files are decoded by libmpg123 straight to the device's format (sample-exact, as the headless
-// lengths) on their first playing. Ends happen on the audio thread; they are taken and delivered on the
-// scheduler's thread by a 10 ms task that runs while anything plays.
+// at once. Files are decoded by libmpg123 at their own rate and channel count, on the decoder's thread,
+// when a playback asks for them, and kept while a playback holds them. Ends happen on the audio thread; they
+// are taken and delivered on the scheduler's thread by a task that runs when the soonest playback is due
+// to end by the clock, so that sound wakes the loop only about its ends.
 class SdlSoundSystem final : public SoundSystem {
     struct OpenKey {
         explicit OpenKey() = default;
@@ -33,6 +34,9 @@ public:
     void pump();
     // The mixer's voices so far (they grow with the number of sounds playing at once).
     int mixerChannels() const { return mixer_->voiceCount(); }
+    // Files decoded now, and whether the device is paused (for tests).
+    std::size_t soundsDecoded() const { return cache_.held(); }
+    bool devicePaused() const { return mixer_->devicePaused(); }
 
 protected:
     std::shared_ptr<SoundChannel> createChannel(const Sound& sound, PlaybackRequest request) override;
@@ -43,12 +47,19 @@ private:
     int startOnMixer(SdlSoundChannel& channel, std::shared_ptr<const SdlSoundPcm> pcm, std::size_t firstFrame,
                      double volume);
     void haltOnMixer(int voice);
+    void pauseOnMixer(int voice);
+    void resumeOnMixer(int voice);
+    void schedulePump();
     AudioMixer& mixer() { return *mixer_; }
 
-    std::unique_ptr<AudioMixer> mixer_;
     SdlSoundCache cache_;
+    std::unique_ptr<AudioMixer> mixer_; // after the cache: closed first, so no voice reads a sound freed
     // The playback of each voice; empty once it was halted. A voice stays taken until its end is delivered.
-    std::vector<std::weak_ptr<EventDispatcher>> owners_;
+    struct VoiceOwner {
+        std::weak_ptr<EventDispatcher> channel;
+        bool taken = false;
+    };
+    std::vector<VoiceOwner> owners_;
     int playing_ = 0;
     TaskId pumpTask_ = 0;
 };

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A change of screen as a child meets it: bench/screen-change.sh BUILD_DIR [RUNS]
+# Full screen on a 1920 × 1080 Xvfb with a sound device (SDL's dummy driver), the main menu; once its
+# greeting has been said, a real pointer press (xdotool) on the alarm clock's first level. From the
+# program's frame log (TIKOLO_FRAME_LOG): the time from that press to the next screen's first frame,
+# the longest gap between two frames on the way, and when the menu's window and pictures first came.
+set -euo pipefail
+build=${1:?usage: bench/screen-change.sh BUILD_DIR [RUNS]}
+runs=${2:-5}
+program=$(cd "$build" && pwd)/${PROGRAM:-tikolo}
+[ -x "$program" ] || { echo "bench/screen-change.sh: no program at $program" >&2; exit 2; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/screen-change.XXXXXX")
+server=
+trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+
+for run in $(seq "$runs"); do
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  server=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=:$(head -1 "$work/display")
+  mkdir -p "$work/home"
+  HOME="$work/home" XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+    TIKOLO_FRAME_LOG="$work/frames" "$program" --module mod_0_0_0::Initializer >/dev/null 2>&1 &
+  game=$!
+  sleep 7 # the greeting is said
+  xdotool mousemove 264 632 sleep 0.2 click 1
+  sleep 4
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  server=
+  rm -f "$work/display"
+  awk -v run="$run" '
+    $2 == "#" && $3 == "press" { press = $1 }
+    $2 == "#" && $3 == "shown" && press && !shown { shown = $1; next }
+    $2 == "1" && !first { first = $1 }
+    $2 != "#" && press && !ended {
+      if (last && $1 - last > gap) gap = $1 - last
+      if (shown && $2 == "1") { ended = $1 }
+    }
+    $2 != "#" { last = $1 }
+    END {
+      if (!ended) { printf "run=%s no change of screen seen\n", run; exit }
+      printf "run=%s first_frame_ms=%.0f press_to_next_screen_ms=%.0f shown_to_first_frame_ms=%.0f longest_gap_ms=%.0f\n",
+        run, first, ended - press, ended - shown, gap
+    }' "$work/frames"
+  rm -f "$work/frames"
+done
