@@ -97,6 +97,9 @@ int runGame(runtime::App& app) {
         shell.runtime().stage().addChild(zobolegs::Main::create(std::move(services), std::move(hooks)));
     });
     zobolegs::ContextMenu::unload();
+    // The run's module sequences hold tweens of the runtime, which ends with the shell.
+    Defaults::CUSTOM_MODULE_SEQUENCE.reset();
+    Defaults::GAME_START_MODULE_SEQUENCE.reset();
     // Progress holds the wrapper's file service, which ends here.
     zobolegs::RewardsSystem::unload();
     return exitCode;
