@@ -192,17 +192,19 @@ private:
 
 RsvgHandle* SvgDocuments::documentOf(const GraphicPtr& graphic) {
     if (!graphic || graphic->svg.empty()) return nullptr;
-    auto found = documents_.find(graphic.get());
-    if (found != documents_.end() && found->second.graphic.lock() == graphic)
-        return found->second.handle.get();
-    Entry entry;
-    entry.graphic = graphic;
-    SvgDocument document = readSvgDocument(*graphic, "SvgDocuments");
-    entry.handle = std::move(document.handle);
-    entry.width = document.width, entry.height = document.height;
-    auto& slot = documents_[graphic.get()];
-    slot = std::move(entry);
-    return slot.handle.get();
+    if (const SvgDocument* known = find(graphic)) return known->handle.get();
+    adopt(graphic, readSvgDocument(*graphic, "SvgDocuments"));
+    return documents_.at(graphic.get()).document.handle.get();
+}
+
+const SvgDocument* SvgDocuments::find(const GraphicPtr& graphic) const {
+    const auto found = documents_.find(graphic.get());
+    if (found == documents_.end() || found->second.graphic.lock() != graphic) return nullptr;
+    return &found->second.document;
+}
+
+void SvgDocuments::adopt(const GraphicPtr& graphic, SvgDocument document) {
+    documents_[graphic.get()] = Entry{graphic, std::move(document)};
 }
 
 void SvgDocuments::prune() {
@@ -211,12 +213,19 @@ void SvgDocuments::prune() {
 
 void paintGraphic(cairo_t* cr, const GraphicPtr& graphic, SvgDocuments& documents) {
     if (!graphic) return;
+    documents.documentOf(graphic);
+    paintGraphic(cr, graphic, documents.find(graphic));
+}
+
+void paintGraphic(cairo_t* cr, const GraphicPtr& graphic, const SvgDocument* document) {
+    if (!graphic) return;
     cairo_save(cr);
-    if (RsvgHandle* svg = documents.documentOf(graphic)) {
-        const auto& entry = documents.documents_.at(graphic.get());
-        const RsvgRectangle viewport{graphic->svgOrigin.x, graphic->svgOrigin.y, entry.width, entry.height};
+    if (document && document->handle) {
+        const RsvgRectangle viewport{graphic->svgOrigin.x, graphic->svgOrigin.y, document->width,
+                                     document->height};
         GError* error = nullptr;
-        if (!rsvg_handle_render_document(svg, cr, &viewport, &error) && error) g_error_free(error);
+        if (!rsvg_handle_render_document(document->handle.get(), cr, &viewport, &error) && error)
+            g_error_free(error);
     }
     if (!graphic->commands.empty()) CommandPainter(cr).run(graphic->commands);
     cairo_restore(cr);

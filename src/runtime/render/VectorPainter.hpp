@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/Graphic.hpp"
+#include "runtime/display/SvgDocument.hpp"
 #include "runtime/render/CairoHandles.hpp"
 
 #include <librsvg/rsvg.h>
@@ -16,6 +17,10 @@ public:
     // The document of `graphic`'s SVG part, nullptr when it has none or it cannot be read (said
     // once through debugLog).
     RsvgHandle* documentOf(const GraphicPtr& graphic);
+    // The document already read for `graphic`, nullptr when none is.
+    const SvgDocument* find(const GraphicPtr& graphic) const;
+    // Keeps a document read elsewhere (on a rasterising thread) for `graphic`.
+    void adopt(const GraphicPtr& graphic, SvgDocument document);
     // Forgets documents whose graphic is gone.
     void prune();
     std::size_t size() const { return documents_.size(); }
@@ -23,16 +28,17 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const VectorGraphic> graphic;
-        GObjectHandle<RsvgHandle> handle; // null: unreadable
-        double width = 0, height = 0;
+        SvgDocument document;
     };
     std::unordered_map<const VectorGraphic*, Entry> documents_;
-    friend void paintGraphic(cairo_t*, const GraphicPtr&, SvgDocuments&);
 };
 
 // Draws `graphic` in the context's current user space (the graphic's local coordinates): the SVG
 // with its top-left at svgOrigin, then the drawing commands (fills with the even-odd rule, round
 // joins and caps; a thickness of 0 is a one-device-pixel hairline).
 void paintGraphic(cairo_t* cr, const GraphicPtr& graphic, SvgDocuments& documents);
+// The same with the graphic's document given (nullptr: no SVG part, or unreadable). A document is
+// drawn by one thread at a time; different documents may be drawn on different threads at once.
+void paintGraphic(cairo_t* cr, const GraphicPtr& graphic, const SvgDocument* document);
 
 } // namespace runtime
