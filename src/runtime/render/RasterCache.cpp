@@ -6,6 +6,10 @@
 
 #include "runtime/core/Log.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -79,6 +83,12 @@ std::shared_ptr<BitmapData> cropped(const BitmapData& image, const PixelArea& ar
 // other threads (sound, decoding) and a child's machine may have few cores.
 int defaultThreads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // Art whose SVG has text: drawn on the game's thread only (see rasteriseAhead).
@@ -322,12 +332,14 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
     if (failure) std::rethrow_exception(failure);
 
     for (auto& job : jobs) {
-        if (job.document == &job.read) {
-            if (!job.problem.empty()) debugLog("SvgDocuments : unreadable SVG art (" + job.problem + ").");
-            documents_.adopt(job.graphic, std::move(job.read));
-        }
+        if (!job.problem.empty()) debugLog("SvgDocuments : unreadable SVG art (" + job.problem + ").");
         keep(*job.source, job.wanted, job.plan, std::move(job.painted));
     }
+    // The documents read here go with their jobs: a screen's art is rasterised once and seldom
+    // again, and all of its documents at once took 1.5-2 MB. What the threads freed (the documents,
+    // the uncropped canvases) goes back to the system rather than staying in the heap.
+    jobs.clear();
+    releaseFreedMemory();
 }
 
 const Raster* RasterCache::textRaster(const TextField& field, const Matrix& toDevice) {

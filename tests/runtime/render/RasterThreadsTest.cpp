@@ -108,14 +108,13 @@ TEST_F(RasterCacheLifetime, RastersDroppedAndMadeAgainGiveTheSamePixels) {
     EXPECT_GT(cache_->stats().made, made);
 }
 
-// The documents read for art are let go with the art, and new art is drawn from its own document
-// even where the old one's memory is used again.
+// No document outlives its art, and new art is drawn from its own document even where the old
+// art's memory is used again.
 TEST_F(RasterCacheLifetime, DocumentsGoWithTheirArtAndNewArtDrawsItsOwn) {
     {
         std::vector<GraphicPtr> arts;
         buildBusyScreen(runtime_.stage(), arts);
         render();
-        EXPECT_GT(cache_->svgDocuments().size(), 3u);
         runtime_.stage().removeChildren();
     }
     runtime_.endOfTurn().flush();
