@@ -426,7 +426,7 @@ void RasterCache::endFrame() {
         owner->erase(owner->begin() + (victim - owner->data()));
     }
     std::erase_if(memos_, [&](const auto& entry) { return entry.second.lastSeenFrame <= oldest; });
-    documents_.prune();
+    documents_.prune(keepFrames_);
     approximated_ = false;
     ++frame_;
 }

@@ -193,22 +193,23 @@ private:
 RsvgHandle* SvgDocuments::documentOf(const GraphicPtr& graphic) {
     if (!graphic || graphic->svg.empty()) return nullptr;
     if (const SvgDocument* known = find(graphic)) return known->handle.get();
-    adopt(graphic, readSvgDocument(*graphic, "SvgDocuments"));
-    return documents_.at(graphic.get()).document.handle.get();
+    auto& entry = documents_[graphic.get()];
+    entry = Entry{graphic, readSvgDocument(*graphic, "SvgDocuments"), frame_};
+    return entry.document.handle.get();
 }
 
-const SvgDocument* SvgDocuments::find(const GraphicPtr& graphic) const {
+const SvgDocument* SvgDocuments::find(const GraphicPtr& graphic) {
     const auto found = documents_.find(graphic.get());
     if (found == documents_.end() || found->second.graphic.lock() != graphic) return nullptr;
+    found->second.lastUsedFrame = frame_;
     return &found->second.document;
 }
 
-void SvgDocuments::adopt(const GraphicPtr& graphic, SvgDocument document) {
-    documents_[graphic.get()] = Entry{graphic, std::move(document)};
-}
-
-void SvgDocuments::prune() {
-    std::erase_if(documents_, [](const auto& entry) { return entry.second.graphic.expired(); });
+void SvgDocuments::prune(int keepFrames) {
+    std::erase_if(documents_, [&](const auto& entry) {
+        return entry.second.graphic.expired() || entry.second.lastUsedFrame + keepFrames <= frame_;
+    });
+    ++frame_;
 }
 
 void paintGraphic(cairo_t* cr, const GraphicPtr& graphic, SvgDocuments& documents) {

@@ -6,31 +6,33 @@
 
 #include <librsvg/rsvg.h>
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace runtime {
 
-// Parsed SVG documents of vector graphics, kept while their graphic lives, so that drawing the
-// same art at another scale does not parse it again.
+// Parsed SVG documents of vector graphics, so that drawing the same art at another scale soon after
+// does not parse it again. A document goes with its graphic, or once it has not been drawn for
+// `keepFrames` frames: the graphics of a screen's file live for the whole run.
 class SvgDocuments {
 public:
     // The document of `graphic`'s SVG part, nullptr when it has none or it cannot be read (said
     // once through debugLog).
     RsvgHandle* documentOf(const GraphicPtr& graphic);
     // The document already read for `graphic`, nullptr when none is.
-    const SvgDocument* find(const GraphicPtr& graphic) const;
-    // Keeps a document read elsewhere (on a rasterising thread) for `graphic`.
-    void adopt(const GraphicPtr& graphic, SvgDocument document);
-    // Forgets documents whose graphic is gone.
-    void prune();
+    const SvgDocument* find(const GraphicPtr& graphic);
+    // Ends a frame: forgets documents whose graphic is gone or that were not drawn for keepFrames.
+    void prune(int keepFrames = 50);
     std::size_t size() const { return documents_.size(); }
 
 private:
     struct Entry {
         std::weak_ptr<const VectorGraphic> graphic;
         SvgDocument document;
+        std::uint64_t lastUsedFrame = 0;
     };
     std::unordered_map<const VectorGraphic*, Entry> documents_;
+    std::uint64_t frame_ = 1;
 };
 
 // Draws `graphic` in the context's current user space (the graphic's local coordinates): the SVG

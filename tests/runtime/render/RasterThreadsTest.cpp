@@ -131,5 +131,18 @@ TEST_F(RasterCacheLifetime, DocumentsGoWithTheirArtAndNewArtDrawsItsOwn) {
         EXPECT_EQ(image->at(70 + 130 * i, 70), 0xFF00FF00u) << i;
 }
 
+// Art that lives on (its screen's file stays loaded) keeps its document only while it is drawn anew.
+TEST_F(RasterCacheLifetime, ADocumentNotDrawnForAWhileIsLetGoWhileItsArtLives) {
+    const auto art = svgArt(R"(<circle cx="50" cy="50" r="40" fill="#EF5058"/>)");
+    runtime_.stage().addChild(Shape::create(art));
+    const auto first = render();
+    EXPECT_EQ(cache_->svgDocuments().size(), 1u);
+    for (int frame = 0; frame < 60; ++frame)
+        render();
+    EXPECT_EQ(cache_->svgDocuments().size(), 0u);
+    cache_->clear();
+    EXPECT_EQ(render()->pixels, first->pixels);
+}
+
 } // namespace
 } // namespace runtime
