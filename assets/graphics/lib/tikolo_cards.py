@@ -1,7 +1,23 @@
 """Cards and captions of the side screens: a cream card with a 4 pt ink outline, 28 pt corners and a
 coloured header carrying a title and a white pictogram, as the help window draws it."""
 
+from pathlib import Path
+
 from tikolo_style import FONT, PALETTE, doc, fmt, shade
+
+DAY_SCENE = Path(__file__).resolve().parent.parent / "common" / "art" / "scene" / "day.svg"
+
+
+def veiled_day_scene(alpha):
+    """The day scene under a faint ink veil, as one document for an "svgText" symbol.
+
+    The veil drawn as a symbol of its own was a second raster as large as the window (8 MB at
+    1920 x 1080) under the card; in the scene's document it costs nothing.
+    """
+    scene = DAY_SCENE.read_text(encoding="utf-8")
+    veil = f'<rect width="800" height="600" fill="{PALETTE["ink"]}" fill-opacity="{fmt(alpha)}"/>'
+    head, tail = scene.rsplit("</svg>", 1)
+    return head + veil + "</svg>" + tail
 
 
 def card_shadow(x, y, width, height, rx):
