@@ -272,7 +272,7 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
     };
     std::vector<Job> jobs;
     std::unordered_set<const VectorGraphic*> taken;
-    std::size_t largest = 0;
+    std::size_t largest = 0, total = 0;
     for (const auto& leaf : leaves) {
         if (!leaf.graphic || leaf.graphic->bounds.empty()) continue;
         const Wanted wanted = scaleOf(*leaf.owner, leaf.toDevice);
@@ -283,9 +283,12 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
         const std::optional<Plan> plan = planFor(wanted, leaf.graphic->bounds);
         if (!plan) continue;
         largest = std::max(largest, pixelBytes(plan->width, plan->height));
+        total += pixelBytes(plan->width, plan->height);
         jobs.push_back({leaf.graphic, &source, wanted, *plan, documents_.find(leaf.graphic), {}, {}, {}});
     }
-    if (jobs.size() < 2 || threads_ < 2) return; // made where they are drawn
+    // A few small pictures (a mouth's next shape, a button's glow) cost less than starting threads
+    // and giving memory back: they are made where they are drawn.
+    if (jobs.size() < 2 || threads_ < 2 || total < kAheadBytes) return;
     dropLargeUnused(largest);
 
     const auto run = [](Job& job) {

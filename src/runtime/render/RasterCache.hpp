@@ -64,7 +64,8 @@ public:
     // make one after another in this frame, which then finds them: a new screen's first frame has all
     // its pictures to rasterise. Each graphic is drawn by one thread (its parsed document is not
     // shared); art with text stays on the calling thread, as the font libraries' glyph caches are
-    // not safe to fill from several threads.
+    // not safe to fill from several threads. A frame with little to paint (under kAheadBytes of
+    // canvases) is left to graphicRaster.
     void rasteriseAhead(const std::vector<GraphicLeaf>& leaves);
     void setThreads(int threads) { threads_ = std::max(1, threads); }
     int threads() const { return threads_; }
@@ -131,6 +132,8 @@ private:
     // Before a raster of `comingBytes` is made: drops the large rasters this frame has not drawn.
     void dropLargeUnused(std::size_t comingBytes);
     static constexpr std::size_t kLargeBytes = 1u << 20;
+    // Canvases a frame must paint, at least, for rasteriseAhead to use threads (a screen's start).
+    static constexpr std::size_t kAheadBytes = 4u << 20;
 
     std::unordered_map<const VectorGraphic*, Source> graphics_;
     std::unordered_map<std::string, Source> texts_;

@@ -35,6 +35,13 @@ void buildBusyScreen(Stage& stage, std::vector<GraphicPtr>& arts) {
         svgArt(R"(<text x="10" y="60" font-family="sans-serif" font-size="30" fill="#222">Ora 3</text>)"),
         svgArt(R"(<circle cx="50" cy="50" r="40" fill="none" stroke="#3CB371" stroke-width="9"/>)", 90),
     };
+    auto sky = std::make_shared<VectorGraphic>();
+    sky->svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600"><defs>)svg"
+               R"svg(<linearGradient id="s" x2="0" y2="1"><stop offset="0" stop-color="#6EC6F5"/>)svg"
+               R"svg(<stop offset="1" stop-color="#CDEFFF"/></linearGradient></defs>)svg"
+               R"svg(<rect width="800" height="600" fill="url(#s)"/></svg>)svg";
+    sky->bounds = {0, 0, 800, 600};
+    stage.addChild(Shape::create(sky));
     double x = 10;
     for (const auto& art : arts) {
         auto shape = Shape::create(art);
@@ -77,9 +84,10 @@ Drawn drawOnThreads(int threads, int width, int height) {
 }
 
 // A screen rasterised on several threads before its frame is drawn looks exactly as one rasterised
-// leaf by leaf on the game's thread, and its frame makes no raster twice.
+// leaf by leaf on the game's thread, and its frame makes no raster twice. (A screen's start at these
+// sizes has enough to paint for threads to be used.)
 TEST(RasterThreads, PicturesRasterisedOnSeveralThreadsEqualThoseMadeOnOne) {
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+    for (const auto& [width, height] : {std::pair{1600, 1200}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(width));
         const Drawn one = drawOnThreads(1, width, height);
         const Drawn four = drawOnThreads(4, width, height);
