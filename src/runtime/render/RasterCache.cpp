@@ -155,6 +155,14 @@ Raster* RasterCache::findRaster(Source& source, const Wanted& wanted) {
         const double miss = std::max(missX, missY);
         if (miss <= std::log2(kReuseRatio) && (!best || miss < bestMiss)) best = &raster, bestMiss = miss;
     }
+    if (!best && draftDrawing_) {
+        // A draft is blurred once drawn: the screen's own raster, finer than it needs, serves it
+        // scaled down, instead of every picture of the screen being rasterised again for it.
+        for (auto& raster : source.rasters)
+            if (raster.scaleKeyX >= wanted.keyX && raster.scaleKeyY >= wanted.keyY &&
+                (!best || raster.scaleKeyX < best->scaleKeyX))
+                best = &raster;
+    }
     if (best) best->lastUsedFrame = frame_;
     return best;
 }
@@ -229,7 +237,8 @@ template <class Paint>
 const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const Rect& bounds,
                                      Paint&& paint) {
     if (Raster* found = findRaster(source, wanted)) {
-        if (found->scaleKeyX != wanted.keyX || found->scaleKeyY != wanted.keyY) approximated_ = true;
+        if (!draftDrawing_ && (found->scaleKeyX != wanted.keyX || found->scaleKeyY != wanted.keyY))
+            approximated_ = true;
         return found;
     }
     const std::optional<Plan> plan = planFor(wanted, bounds);

@@ -75,9 +75,9 @@ public:
     // Drops the rasters made in `frame` and used in no other: those of a one-off drawing (a snapshot
     // at a scale the screen does not show), which would otherwise be kept until they age out.
     void dropMadeOnlyFor(std::uint64_t frame);
-    // While set, rasters are made at a few scales per octave (see wantedScale) and the screen's own
-    // record of its leaves' scales is left alone: for a drawing that is blurred, such as the still
-    // between two screens.
+    // While set, a finer raster the screen already has is used, else rasters are made at a few
+    // scales per octave (see scaleOf), and the screen's own record of its leaves' scales is left
+    // alone: for a drawing that is blurred, such as the still between two screens.
     void setDraftDrawing(bool draft) { draftDrawing_ = draft; }
     void clear();
     const Stats& stats() const { return stats_; }

@@ -4,6 +4,7 @@
 #include "runtime/display/Sprite.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/render/CairoCompositor.hpp"
+#include "tools/PixelCompare.hpp"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,19 @@ TEST_F(RasterCacheLifetime, ADocumentNotDrawnForAWhileIsLetGoWhileItsArtLives) {
     EXPECT_EQ(cache_->svgDocuments().size(), 0u);
     cache_->clear();
     EXPECT_EQ(render()->pixels, first->pixels);
+}
+
+// The still between two screens is a draft at a third of the size, blurred: it is drawn from the
+// screen's own rasters, finer than it needs, and rasterises nothing anew.
+TEST_F(RasterCacheLifetime, ADraftOfADrawnScreenIsDrawnFromItsRasters) {
+    std::vector<GraphicPtr> arts;
+    buildBusyScreen(runtime_.stage(), arts);
+    render();
+    const auto made = cache_->stats().made;
+    const SnapshotRequest third{{1.0 / 3, 0, 0, 1.0 / 3, 0, 0}, 267, 200, 0xFFFFFF, 1, true};
+    const auto still = compositor_.snapshot(runtime_.stage(), third);
+    EXPECT_EQ(cache_->stats().made, made);
+    EXPECT_TRUE(pixels::near(still->at(133, 5), 0xFF70C7F5u, 4)); // the sky near its top
 }
 
 } // namespace
