@@ -19,7 +19,7 @@ def ball():
     )
     seams = (f'<ellipse cy="-10" rx="92" ry="128" fill="none" stroke="{INK}" stroke-width="{DETAIL}"/>'
              f'<ellipse cy="-10" rx="40" ry="128" fill="none" stroke="{INK}" stroke-width="{DETAIL}"/>')
-    return (ground(0, 138, 110, 16)
+    return (ground(0, 128, 104, 14)
             + f'<defs>{clip}</defs><g clip-path="url(#ballClip)">{halves}{seams}</g>'
             + f'<ellipse cx="0" cy="-136" rx="16" ry="7" fill="{P["paper"]}" {line(DETAIL)}/>'
             + shine(-62, -74, 34, 20, -35, 0.45)
@@ -64,10 +64,10 @@ def kite():
         return f'<path d="M{cx} {cy} L{a[0]} {a[1]} L{b[0]} {b[1]} Z" fill="{colour}"/>'
 
     bows = ""
-    for x, y, c in ((-22, 128, P["red"]), (-58, 146, P["sun"]), (-104, 150, P["blue"])):
-        bows += (f'<path d="M{x} {y} l-14 -12 l0 24 Z M{x} {y} l14 -12 l0 24 Z" fill="{c}" '
-                 f'transform="rotate(-20 {x} {y})" {line(DETAIL)}/>')
-    return (f'<path d="M0 96 Q-20 120 -22 128 T-58 146 T-104 150 T-150 140" fill="none" {line(DETAIL)}/>'
+    for x, y, c in ((-10, 134, P["red"]), (-56, 148, P["sun"]), (-104, 138, P["pink"]), (-146, 150, P["blue"])):
+        bows += (f'<path d="M{x} {y} l-20 -14 l0 28 Z M{x} {y} l20 -14 l0 28 Z" fill="{c}" '
+                 f'transform="rotate(-15 {x} {y})" {line(DETAIL)}/>')
+    return (f'<path d="M0 96 Q-8 124 -10 134 Q-30 160 -56 148 Q-80 124 -104 138 Q-124 160 -146 150" fill="none" {line(DETAIL)}/>'
             + bows
             + tri(top, right, P["red"]) + tri(right, bottom, P["sun"]) + tri(bottom, left, P["blue"])
             + tri(left, top, P["green"])

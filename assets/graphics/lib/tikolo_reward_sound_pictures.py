@@ -66,14 +66,14 @@ def frog():
             + f'<path d="M-110 130 Q-110 -30 0 -40 Q110 -30 110 130 Q0 150 -110 130 Z" fill="{skin}" {o}/>'
             + f'<path d="M-60 130 Q-70 50 0 40 Q70 50 60 130 Z" fill="{belly}"/>'
             # the puffed throat of a croak
-            + f'<ellipse cy="52" rx="56" ry="40" fill="{shade(belly, 1.3)}" {line(DETAIL)}/>'
-            + shine(-18, 36, 20, 10, -10, 0.6)
+            + f'<ellipse cy="64" rx="54" ry="38" fill="{shade(belly, 1.3)}" {line(DETAIL)}/>'
+            + shine(-18, 50, 20, 10, -10, 0.6)
             + f'<ellipse cx="-80" cy="140" rx="40" ry="14" fill="{skin}" {o}/><ellipse cx="80" cy="140" rx="40" ry="14" fill="{skin}" {o}/>'
             + f'<circle cx="-54" cy="-60" r="40" fill="{skin}" {o}/><circle cx="54" cy="-60" r="40" fill="{skin}" {o}/>'
             + f'<circle cx="-54" cy="-62" r="26" fill="#FFFFFF" {line(DETAIL)}/><circle cx="54" cy="-62" r="26" fill="#FFFFFF" {line(DETAIL)}/>'
             + f'<circle cx="-48" cy="-60" r="13" fill="{INK}"/><circle cx="48" cy="-60" r="13" fill="{INK}"/>'
             + '<circle cx="-44" cy="-65" r="4.5" fill="#FFFFFF"/><circle cx="52" cy="-65" r="4.5" fill="#FFFFFF"/>'
-            + f'<path d="M-60 0 Q0 30 60 0" fill="none" {line()}/>'
+            + f'<path d="M-66 -8 Q0 28 66 -8" fill="none" {line()}/>'
             + f'<ellipse cx="-72" cy="-2" rx="12" ry="7" fill="{P["cheek"]}" opacity="0.7"/>'
             + f'<ellipse cx="72" cy="-2" rx="12" ry="7" fill="{P["cheek"]}" opacity="0.7"/>'
             + waves(100, -110, -45, 3, 12, 12, P["purple"], 5) + waves(-100, -110, -135, 3, 12, 12, P["purple"], 5))
@@ -160,7 +160,7 @@ def xylophone():
 def train():
     o = line()
     puffs = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" {line(DETAIL)}/>'
-                    for x, y, r in ((70, -100, 22), (38, -128, 28), (-10, -146, 32)))
+                    for x, y, r in ((76, -98, 20), (44, -124, 26), (-2, -144, 30)))
     return (ground(0, 130, 170, 12)
             + puffs
             + f'<path d="M60 -48 L54 -82 H94 L88 -48 Z" fill="{P["ink_soft"]}" {o}/>'
@@ -202,19 +202,23 @@ def bird():
 
 
 def applause():
-    hand = P["cream"]
+    hand, cuff = shade(P["orange"], 1.7), P["blue"]
+    # One hand seen from its back, fingers up, thumb out to the left; the other is its mirror image.
+    outline = ("M-30 76 L-34 -62 Q-34 -106 2 -106 Q36 -106 36 -62 L34 76 Z")
+    thumb = "M-32 -2 Q-58 -40 -72 -26 Q-84 -12 -32 40 Z"
 
-    def mitten(sign):
-        s = f'scale({sign} 1)'
-        return (f'<g transform="translate({-54 * sign} 10) rotate({-22 * sign}) {s}">'
-                f'<path d="M10 80 V-60 Q10 -96 40 -96 Q70 -96 70 -60 V80 Q70 100 40 100 Q10 100 10 80 Z" fill="{hand}" {line()}/>'
-                f'<path d="M70 -10 Q100 -30 104 0 Q104 26 70 40" fill="{hand}" {line()}/>'
-                f'<path d="M22 100 H60 V140 H22 Z" fill="{P["orange"]}" {line()}/>'
-                '</g>')
-    return (mitten(1) + mitten(-1)
-            + f'<path d="M0 -120 V-150 M-40 -112 L-60 -138 M40 -112 L60 -138" stroke="{P["orange"]}" stroke-width="7" stroke-linecap="round"/>'
-            + star(0, -88, 22) + star(-140, -60, 16, P["pink"]) + star(140, -70, 16, P["blue"])
-            + sparkle(-130, 70, 14, P["sun"]) + sparkle(136, 64, 12, P["green"]))
+    def one(sign):
+        return (f'<g transform="translate({-48 * sign} 24) rotate({16 * sign}) scale({sign} 1)">'
+                f'<path d="{thumb}" fill="{hand}" {line()}/>'
+                f'<path d="{outline}" fill="{hand}" {line()}/>'
+                f'<path d="M-14 -100 V-40 M3 -104 V-40 M20 -100 V-40" fill="none" {line(3)}/>'
+                + shine(-18, -70, 6, 18, 0, 0.6)
+                + f'<rect x="-40" y="70" width="82" height="40" rx="12" fill="{cuff}" {line()}/>'
+                + '</g>')
+    return (one(1) + one(-1)
+            + f'<path d="M0 -126 V-156 M-36 -118 L-56 -144 M36 -118 L56 -144" stroke="{P["orange"]}" stroke-width="7" stroke-linecap="round"/>'
+            + star(-140, -80, 18, P["pink"]) + star(140, -90, 18, P["blue"]) + star(-124, 60, 14, P["sun"])
+            + sparkle(130, 50, 16, P["green"]) + sparkle(-60, -150, 12, P["sun"]) + sparkle(70, -150, 12, P["purple"]))
 
 
 # (name on its card, picture)
