@@ -20,7 +20,7 @@ def rooster():
             + feathers
             + f'<path d="M-80 40 Q-80 -20 0 -20 Q40 -20 52 -60 L96 -46 Q96 20 70 60 Q40 112 -10 112 '
               f'Q-80 112 -80 40 Z" fill="{P["orange"]}" {o}/>'
-            + f'<path d="M-30 40 Q10 20 40 44 Q20 84 -20 78 Q-44 70 -30 40 Z" fill="{shade(P["orange"], 0.85)}" {line(DETAIL)}/>'
+            + f'<path d="M-44 34 Q4 8 50 38 Q42 56 30 54 Q26 72 10 68 Q2 84 -14 78 Q-52 66 -44 34 Z" fill="{shade(P["orange"], 0.85)}" {line(DETAIL)}/>'
             # head raised to crow
             + f'<path d="M26 -96 Q34 -126 54 -118 Q60 -146 80 -134 Q92 -152 106 -132 Q118 -126 108 -104 Z" '
               f'fill="{P["red"]}" {o}/>'
@@ -113,7 +113,7 @@ def trumpet():
                       for x in (-60, -26, 8))
             + shine(-40, 20, 70, 3, 0, 0.5)
             + '</g>'
-            + note(110, -130, 1.0, P["purple"]) + note(150, -64, 0.8, P["pink"], 10) + note(60, -150, 0.7, P["blue"], -20))
+            + note(72, -138, 0.9, P["purple"]) + note(132, -150, 0.75, P["pink"], 10) + note(-4, -118, 0.7, P["blue"], -20))
 
 
 def bell():
@@ -192,7 +192,7 @@ def bird():
             + f'<path d="M-16 90 V110 M20 90 V110" stroke="{P["orange"]}" stroke-width="8" stroke-linecap="round"/>'
             + f'<ellipse cy="20" rx="96" ry="80" fill="{body}" {o}/>'
             + f'<ellipse cx="20" cy="46" rx="56" ry="46" fill="{belly}"/>'
-            + f'<path d="M-60 0 Q-10 -10 0 30 Q-30 70 -70 50 Q-90 30 -60 0 Z" fill="{shade(body, 0.8)}" {line(DETAIL)}/>'
+            + f'<path d="M-66 -6 Q-8 -18 10 22 Q0 30 -8 28 Q-10 46 -26 44 Q-32 62 -50 56 Q-90 36 -66 -6 Z" fill="{shade(body, 0.8)}" {line(DETAIL)}/>'
             + f'<circle cx="30" cy="-30" r="12" fill="{INK}"/><circle cx="34" cy="-34" r="4" fill="#FFFFFF"/>'
             + f'<path d="M80 -24 L128 -44 L88 -6 Z" fill="{P["orange"]}" {line(DETAIL)}/>'
             + f'<path d="M86 0 L126 10 L84 8 Z" fill="{P["orange"]}" {line(DETAIL)}/>'
