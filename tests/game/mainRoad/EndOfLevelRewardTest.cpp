@@ -99,8 +99,8 @@ protected:
         Sequence::_rewardsAnimationsIndexes = Sequence::REWARDS_ANIMATIONS_INDEXES;
     }
 
-    // The build's data, with the reward windows and animations replaced by the stand-ins and every
-    // reward sound the build lacks replaced by a short one.
+    // The build's data, with the reward windows and animations replaced by stand-ins and the reward
+    // sounds by short ones, so that the timings are the tests' own.
     void makeDataWithRewardArt() {
         makeData();
         const fs::path built = fs::path(TIKOLO_DATA_DIR) / "graphics";
@@ -124,7 +124,8 @@ protected:
         const fs::path shortSound = fs::path(TIKOLO_FIXTURES_DIR) / "sound" / "silence-200ms.mp3";
         const fs::path longSound = fs::path(TIKOLO_FIXTURES_DIR) / "sound" / "tone-1800ms.mp3";
         auto provide = [&](const std::string& name, const fs::path& from) {
-            if (!fs::exists(sound / name)) fs::create_symlink(from, sound / name);
+            fs::remove(sound / name);
+            fs::create_symlink(from, sound / name);
         };
         for (int n = 1; n <= 10; ++n) {
             for (const std::string kind : {"o", "l", "a"})
