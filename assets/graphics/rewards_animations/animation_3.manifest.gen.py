@@ -13,6 +13,7 @@ GONE = LIFT_OFF + 40
 COME_BACK = GONE + 15
 LANDED = frame_at(9.6)
 PAD_X, PAD_Y = 430, 470  # where the rocket's base stands
+SIZE = 1.25
 
 symbols = {"sparkle": {"svg": "/common/art/props/sparkle.svg", "pivot": "center"},
            "star": {"svg": "/common/art/props/star.svg", "pivot": "center"}}
@@ -98,10 +99,10 @@ kids.append({"symbol": "pad", "x": PAD_X, "y": PAD_Y})
 flame_frames = [(LIFT_OFF - 4, GONE), (COME_BACK, LANDED)]
 for a, b in flame_frames:
     kids.append({"symbol": "flame", "frames": f"{a}-{b}",
-                 "keys": [dict(frame=k["frame"], x=k["x"], y=k["y"] + 6, rotation=k.get("rotation", 0),
+                 "keys": [dict(frame=k["frame"], x=k["x"], y=k["y"] + 6 * SIZE, rotation=k.get("rotation", 0), scale=SIZE,
                                **({"tween": True} if k["frame"] < b else {}))
                           for k in rocket_keys if a <= k["frame"] <= b] or [{"frame": a, "x": PAD_X, "y": PAD_Y + 6}]})
-kids.append({"symbol": "rocket", "keys": rocket_keys})
+kids.append({"symbol": "rocket", "keys": [dict(k, scale=SIZE) for k in rocket_keys]})
 # Smoke puffs billow out both sides of the pad at lift-off and at the landing.
 for start in (LIFT_OFF - 6, LANDED - 8):
     for i, (dx, dy, s) in enumerate([(-110, -10, 1.3), (110, -14, 1.4), (-190, 0, 1.0), (190, -4, 1.1), (0, 4, 1.5)]):
