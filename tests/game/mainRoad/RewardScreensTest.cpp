@@ -94,8 +94,9 @@ TEST_F(RewardScreensTest, AHistoryThatCannotBeWrittenIsToldAndTheScreenGoesOn) {
     fs::create_directory(progressFolder() / "playingHistory.txt");
     answer(playingHistoryLoader::ModuleCode::NO);
     EXPECT_THAT(loaded, ElementsAre(playingHistoryLoader::Initializer::CLASS_NAME, "mod_0_0_0::Initializer"));
-    EXPECT_TRUE(debug.any("was not written"));
+    EXPECT_TRUE(debug.any("the history could not be cleared"));
     EXPECT_TRUE(fs::is_directory(progressFolder() / "playingHistory.txt"));
+    EXPECT_EQ(file("marks_rewards.txt"), MARKS) << "the marks are cleared with the history or not at all";
     EXPECT_FALSE(RewardsSystem::getGameCompleted(1, 1)) << "cleared for this run all the same";
 }
 
