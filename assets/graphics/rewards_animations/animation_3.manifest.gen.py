@@ -1,6 +1,6 @@
 """Reward cartoon: a rocket on its pad under the night sky rumbles, lifts off in a cloud of smoke and
-flies up to the stars; a shooting star crosses the sky, and the rocket comes gently back down to land.
-The lift-off and the landing match the times of the cartoon's sounds."""
+flies up to the stars; it is seen far off passing the moon while a shooting star crosses the sky, and it comes
+gently back down to land. The lift-off and the landing match the times of the cartoon's sounds."""
 
 import math
 
@@ -9,8 +9,8 @@ from tikolo_style import PALETTE, fmt, shade
 
 LENGTH = 250
 LIFT_OFF = frame_at(5.6)
-GONE = LIFT_OFF + 40
-COME_BACK = GONE + 15
+GONE = LIFT_OFF + 35
+COME_BACK = GONE + 28
 LANDED = frame_at(9.6)
 PAD_X, PAD_Y = 430, 470  # where the rocket's base stands
 SIZE = 1.25
@@ -95,6 +95,10 @@ kids.append({"symbol": "star", "frames": f"{GONE}-{COME_BACK}", "keys": [
     {"frame": GONE, "x": 120, "y": 60, "scale": 0.6, "alpha": 0, "rotation": 0, "tween": True},
     {"frame": GONE + 6, "alpha": 1, "tween": True},
     {"frame": COME_BACK, "x": 520, "y": 200, "scale": 0.9, "alpha": 0, "rotation": 240}]})
+# While it is away, it is seen far off, flying past the moon.
+kids.append({"symbol": "rocket", "frames": f"{GONE}-{COME_BACK - 1}", "keys": [
+    {"frame": GONE, "x": 480, "y": 330, "scale": 0.22, "rotation": 30, "tween": True},
+    {"frame": COME_BACK - 1, "x": 760, "y": 40, "scale": 0.12, "rotation": 40}]})
 kids.append({"symbol": "pad", "x": PAD_X, "y": PAD_Y})
 flame_frames = [(LIFT_OFF - 4, GONE), (COME_BACK, LANDED)]
 for a, b in flame_frames:
