@@ -59,7 +59,7 @@ SHOTS = [(2, "small", 220, 560), (22, "middle", 580, 540), (44, "warm", 360, 520
          (BIG + 36, "warm", 610, 530), (BIG + 52, "small", 470, 500), (BIG + 66, "middle", 300, 540), (204, "small", 640, 550)]
 kids = [{"symbol": "night"}]
 for i, (x, y, s) in enumerate([(80, 70, 0.8), (300, 40, 0.6), (560, 90, 0.7), (740, 50, 0.9), (700, 250, 0.5)]):
-    symbols[f"twinkle{i}"] = pulse("sparkle", 75, phase=i / 5)
+    symbols[f"twinkle{i}"] = pulse("sparkle", 50, phase=i / 5)
     kids.append({"symbol": f"twinkle{i}", "x": x, "y": y, "scale": s})
 for first, name, x, y in SHOTS:
     last = first + RISE + SPREAD - 1

@@ -65,7 +65,7 @@ symbols["rabbit"] = {"frames": 30, "children": [
 
 kids = [{"symbol": "stage"}]
 for i, (x, y, s) in enumerate(((110, 160, 1.2), (690, 150, 1.1), (160, 360, 0.8), (650, 380, 0.9))):
-    symbols[f"twinkle{i}"] = pulse("sparkle", 45, phase=i / 4)
+    symbols[f"twinkle{i}"] = pulse("sparkle", 50, phase=i / 4)
     kids.append({"symbol": f"twinkle{i}", "x": x, "y": y, "scale": s})
 kids += [{"symbol": "table", "x": HX, "y": HY + 4}, {"symbol": "hatBack", "x": HX, "y": HY}]
 up = POP + 8
