@@ -1,8 +1,9 @@
 """Reward cartoon: fireworks over the hills at night. Rockets of light rise and burst into rings of
-coloured stars; the biggest bursts in the middle with its bang."""
+coloured stars; the biggest bursts in the middle with its bang. Zobo watches from the hill and cheers."""
 
 import math
 
+import tikolo_zobo as Z
 from tikolo_reward_anim import INK, frame_at, pulse, shape, sky, write
 from tikolo_style import PALETTE, fmt
 
@@ -11,7 +12,8 @@ RISE = 14  # frames from the ground to the burst
 SPREAD = 32  # frames of the burst
 COLOURS = ["red", "sun", "pink", "green", "blue", "orange", "purple", "zobo_light"]
 
-symbols = {"sparkle": {"svg": "/common/art/props/sparkle.svg", "pivot": "center"}}
+symbols = Z.part_symbols()
+symbols["sparkle"] = {"svg": "/common/art/props/sparkle.svg", "pivot": "center"}
 symbols["night"] = sky(PALETTE["night_top"], PALETTE["night_bottom"])
 symbols["hills"] = shape(
     '<path d="M0 500 Q120 440 260 480 T520 470 T800 460 V600 H0 Z" fill="#2F5E4A"/>'
@@ -66,5 +68,11 @@ for first, name, x, y in SHOTS:
     assert last <= LENGTH
     kids.append({"symbol": name, "frames": f"{first}-{last}", "x": x, "y": y})
 kids.append({"symbol": "hills"})
+# Zobo watches from the hill, looking up and cheering with both arms.
+cheer = [(1, {"rotation": 120, "tween": True, "ease": "quadInOut"}), (25, {"rotation": 160, "tween": True, "ease": "quadInOut"}),
+         (50, {"rotation": 120})]
+symbols["watcher"] = {"frames": 50, "children": Z.body_parts(
+    arm_keys_l=cheer, arm_keys_r=[(f, {**v, "rotation": -v["rotation"]}) for f, v in cheer]) + Z.face("up", "open")}
+kids.append({"symbol": "watcher", "x": 400, "y": 505, "scale": 0.62})
 
 write(symbols, kids, LENGTH, "fireworks at night")
