@@ -65,18 +65,18 @@ symbols["puff"] = shape(f'<circle r="30" fill="#FFFFFF"/><circle cx="-22" cy="8"
 # Where the rocket is: on the pad, a little tremble before lift-off, up and away; back down at the end.
 def rocket_at(f):
     if f < LIFT_OFF - 20:
-        return {"x": PAD_X, "y": PAD_Y}
+        return {"x": PAD_X, "y": PAD_Y, "rotation": 0}
     if f < LIFT_OFF:
-        return {"x": PAD_X + (2 if f % 2 else -2), "y": PAD_Y}
+        return {"x": PAD_X + (2 if f % 2 else -2), "y": PAD_Y, "rotation": 0}
     if f <= GONE:
         u = (f - LIFT_OFF) / (GONE - LIFT_OFF)
         return {"x": PAD_X + 30 * u * u, "y": round(PAD_Y - 760 * u * u, 1), "rotation": round(6 * u, 1)}
     if f < COME_BACK:
-        return {"x": PAD_X, "y": -330}
+        return {"x": PAD_X, "y": -330, "rotation": 0}
     if f <= LANDED:
         u = (f - COME_BACK) / (LANDED - COME_BACK)
-        return {"x": PAD_X, "y": round(-330 + (PAD_Y + 330) * (1 - (1 - u) ** 2), 1)}
-    return {"x": PAD_X, "y": PAD_Y}
+        return {"x": PAD_X, "y": round(-330 + (PAD_Y + 330) * (1 - (1 - u) ** 2), 1), "rotation": 0}
+    return {"x": PAD_X, "y": PAD_Y, "rotation": 0}
 
 
 rocket_keys = sampled_keys(rocket_at, 1, LENGTH, 1)

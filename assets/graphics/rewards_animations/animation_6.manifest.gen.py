@@ -45,8 +45,9 @@ symbols["rider"] = {"frames": 50, "children": Z.body_parts(
     + [{"symbol": "zobo_eyes_happy", "frames": "1-25"}, {"symbol": "zobo_eyes_open", "frames": "26-50"}, {"symbol": "zobo_mouth_grin"}]}
 
 kids = [{"symbol": "scene"}]
-for x0, y, s, speed in ((700, 180, 0.9, -1.2), (200, 300, 0.7, -1.0), (450, 120, 0.6, -0.8), (880, 360, 1.0, -1.4)):
-    kids.append({"symbol": "cloud", "y": y, "scale": s, "keys": wrap_drift(x0, speed, LENGTH)})
+# The clouds blow past once a loop, the nearer ones bigger; the birds cross the other way.
+for x0, y, s in ((700, 180, 0.9), (420, 300, 0.7), (140, 120, 0.6), (980 - 160, 360, 1.0)):
+    kids.append({"symbol": "cloud", "y": y, "scale": s, "keys": wrap_drift(x0, -1, LENGTH)})
 
 # The balloon and everything in it bob together: one clip.
 ride = [{"symbol": "balloon"}, {"symbol": "rider", "y": -70, "scale": 0.55}, {"symbol": "basketFront"}]
@@ -55,6 +56,6 @@ kids.append({"symbol": "ride", "x": BX, "scale": SIZE, "keys": sampled_keys(
     lambda f: {"y": round(BY + 10 * math.sin(2 * math.pi * 2 * (f - 1) / (LENGTH - 1)), 1),
                "rotation": round(2.5 * math.sin(2 * math.pi * (f - 1) / (LENGTH - 1)), 2)}, 1, LENGTH, 5)})
 for i, (y, x0) in enumerate(((110, -60), (150, -120))):
-    kids.append({"symbol": "bird", "y": y, "keys": wrap_drift(x0, 2.5, LENGTH, -200, 1000)})
+    kids.append({"symbol": "bird", "y": y, "keys": wrap_drift(x0, 1, LENGTH, -200, 1000)})
 
 write(symbols, kids, LENGTH, "a hot-air balloon ride")
