@@ -26,8 +26,8 @@ symbols["sunFace"] = shape(
     f'<circle r="42" fill="{PALETTE["sun"]}" stroke="{INK}" stroke-width="4"/>'
     f'<path d="M-16 -6 Q-11 -13 -6 -6 M6 -6 Q11 -13 16 -6" fill="none" stroke="{INK}" stroke-width="3.5" stroke-linecap="round"/>'
     f'<path d="M-14 10 Q0 24 14 10" fill="none" stroke="{INK}" stroke-width="3.5" stroke-linecap="round"/>', 96, 96)
-symbols["sun"] = {"frames": 125, "children": [
-    {"symbol": "rays", "keys": [{"frame": 1, "rotation": 0, "tween": True}, {"frame": 125, "rotation": 29.76}]}, {"symbol": "sunFace"}]}
+symbols["sun"] = {"frames": LENGTH, "children": [
+    {"symbol": "rays", "keys": [{"frame": 1, "rotation": 0, "tween": True}, {"frame": LENGTH, "rotation": round(360 * (LENGTH - 1) / LENGTH, 2)}]}, {"symbol": "sunFace"}]}
 symbols["cloud"] = shape(
     f'<path d="M-110 40 Q-130 0 -90 -10 Q-90 -60 -30 -56 Q0 -96 50 -66 Q100 -70 100 -20 Q140 0 110 40 Z" fill="#FFFFFF" '
     f'stroke="{PALETTE["ink_soft"]}" stroke-width="4" stroke-linejoin="round"/>'
