@@ -46,13 +46,14 @@ def cycle_keys(points, length, ease="quadInOut", first=1):
     return keys
 
 
-def wrap_drift(x0, speed, length, left=-160, right=960):
-    """Keys of something that drifts across the stage at `speed` points a frame (negative: leftwards)
-    and comes in again on the other side, back at `x0` when the loop ends."""
+def wrap_drift(x0, laps, length, left=-160, right=960):
+    """Keys of something that drifts across the stage `laps` times a loop (negative: leftwards), going
+    out on one side and coming in on the other, so that it is back at `x0` when the loop starts again."""
     span = right - left
+    speed = laps * span / length
 
     def x_at(f):
-        return left + (x0 - left + speed * (f - 1)) % span
+        return round(left + (x0 - left + speed * (f - 1)) % span, 1)
 
     keys = [{"frame": 1, "x": x_at(1), "tween": True}]
     for f in range(2, length + 1):

@@ -51,7 +51,7 @@ symbols["dancer"] = {"frames": LENGTH, "children": [
     {"symbol": "dancerBody", "keys": sampled_keys(dance, 1, LENGTH, 2)}]}
 
 # Six stars circle round him on a flat ring, each pulsing on its own beat.
-RING_X, RING_Y = 250, 175
+RING_X, RING_Y = 290, 190
 ring = []
 for i in range(6):
     symbols[f"ringStar{i}"] = pulse("star", 2 * BEAT, phase=i / 6 % 1, low=1.1, high=1.6, fade=False)
@@ -70,6 +70,6 @@ for i in range(len(SKY)):
 kids = [{"symbol": "scene"}, {"symbol": "spotlight", "x": CX, "y": CY + 150}]
 kids += [{"symbol": f"twinkle{i}", "x": x, "y": y, "scale": s} for i, (x, y, s) in enumerate(SKY)]
 kids += ring
-kids.append({"symbol": "dancer", "x": CX, "y": CY + 40, "scale": 1.15})
+kids.append({"symbol": "dancer", "x": CX, "y": CY + 60, "scale": 1.45})
 
 write(symbols, kids, LENGTH, "Zobo dances with the stars")

@@ -75,10 +75,11 @@ for i in range(16):
 kids = [k for k in kids if k]
 kids.insert(1, {"symbol": "hills"})
 kids.append({"symbol": "arm", "x": SX - 50, "y": SY - 200, "scaleX": -1, "rotation": 10})
-kids.append({"symbol": "arm", "x": SX + 50, "y": SY - 200, "keys": [
+symbols["wavingArm"] = {"frames": 50, "children": [{"symbol": "arm", "keys": [
     {"frame": 1, "rotation": 0, "tween": True, "ease": "quadInOut"}, {"frame": 13, "rotation": -35, "tween": True, "ease": "quadInOut"},
     {"frame": 25, "rotation": 0, "tween": True, "ease": "quadInOut"}, {"frame": 37, "rotation": -35, "tween": True, "ease": "quadInOut"},
-    {"frame": 50, "rotation": 0}]})
+    {"frame": 50, "rotation": 0}]}]}
+kids.append({"symbol": "wavingArm", "x": SX + 50, "y": SY - 200})
 kids.append({"symbol": "snowman", "x": SX, "y": SY, "keys": [
     {"frame": 1, "rotation": 0, "tween": True, "ease": "quadInOut"}, {"frame": 63, "rotation": 2, "tween": True, "ease": "quadInOut"},
     {"frame": 188, "rotation": -2, "tween": True, "ease": "quadInOut"}, {"frame": LENGTH, "rotation": 0}]})

@@ -10,7 +10,7 @@ from tikolo_style import PALETTE, fmt, shade
 THROW = 12  # frames between two throws
 CYCLE = 3 * THROW  # a ball's round: up over his head, then back low from hand to hand
 LENGTH = 6 * CYCLE
-ZX, ZY, ZS = 400, 370, 1.15
+ZX, ZY, ZS = 400, 392, 1.3
 
 symbols = Z.part_symbols()
 symbols["sparkle"] = {"svg": "/common/art/props/sparkle.svg", "pivot": "center"}
@@ -77,7 +77,7 @@ def ball_at(f, phase):
     if t < 2 / 3:
         u = t * 1.5
         x = -HAND + 2 * HAND * u
-        y = LOW - 4 * 300 * u * (1 - u)
+        y = LOW - 4 * 250 * u * (1 - u)
     else:
         u = (t - 2 / 3) * 3
         x = HAND - 2 * HAND * u

@@ -1,6 +1,6 @@
 """Reward cartoon: a rocket on its pad under the night sky rumbles, lifts off in a cloud of smoke and
-flies up to the stars; a shooting star crosses the sky, and the rocket comes gently back down to land.
-The lift-off and the landing match the times of the cartoon's sounds."""
+flies up to the stars; it is seen far off passing the moon while a shooting star crosses the sky, and it comes
+gently back down to land. The lift-off and the landing match the times of the cartoon's sounds."""
 
 import math
 
@@ -9,10 +9,11 @@ from tikolo_style import PALETTE, fmt, shade
 
 LENGTH = 250
 LIFT_OFF = frame_at(5.6)
-GONE = LIFT_OFF + 40
-COME_BACK = GONE + 15
+GONE = LIFT_OFF + 35
+COME_BACK = GONE + 28
 LANDED = frame_at(9.6)
 PAD_X, PAD_Y = 430, 470  # where the rocket's base stands
+SIZE = 1.25
 
 symbols = {"sparkle": {"svg": "/common/art/props/sparkle.svg", "pivot": "center"},
            "star": {"svg": "/common/art/props/star.svg", "pivot": "center"}}
@@ -64,18 +65,18 @@ symbols["puff"] = shape(f'<circle r="30" fill="#FFFFFF"/><circle cx="-22" cy="8"
 # Where the rocket is: on the pad, a little tremble before lift-off, up and away; back down at the end.
 def rocket_at(f):
     if f < LIFT_OFF - 20:
-        return {"x": PAD_X, "y": PAD_Y}
+        return {"x": PAD_X, "y": PAD_Y, "rotation": 0}
     if f < LIFT_OFF:
-        return {"x": PAD_X + (2 if f % 2 else -2), "y": PAD_Y}
+        return {"x": PAD_X + (2 if f % 2 else -2), "y": PAD_Y, "rotation": 0}
     if f <= GONE:
         u = (f - LIFT_OFF) / (GONE - LIFT_OFF)
         return {"x": PAD_X + 30 * u * u, "y": round(PAD_Y - 760 * u * u, 1), "rotation": round(6 * u, 1)}
     if f < COME_BACK:
-        return {"x": PAD_X, "y": -330}
+        return {"x": PAD_X, "y": -330, "rotation": 0}
     if f <= LANDED:
         u = (f - COME_BACK) / (LANDED - COME_BACK)
-        return {"x": PAD_X, "y": round(-330 + (PAD_Y + 330) * (1 - (1 - u) ** 2), 1)}
-    return {"x": PAD_X, "y": PAD_Y}
+        return {"x": PAD_X, "y": round(-330 + (PAD_Y + 330) * (1 - (1 - u) ** 2), 1), "rotation": 0}
+    return {"x": PAD_X, "y": PAD_Y, "rotation": 0}
 
 
 rocket_keys = sampled_keys(rocket_at, 1, LENGTH, 1)
@@ -94,14 +95,18 @@ kids.append({"symbol": "star", "frames": f"{GONE}-{COME_BACK}", "keys": [
     {"frame": GONE, "x": 120, "y": 60, "scale": 0.6, "alpha": 0, "rotation": 0, "tween": True},
     {"frame": GONE + 6, "alpha": 1, "tween": True},
     {"frame": COME_BACK, "x": 520, "y": 200, "scale": 0.9, "alpha": 0, "rotation": 240}]})
+# While it is away, it is seen far off, flying past the moon.
+kids.append({"symbol": "rocket", "frames": f"{GONE}-{COME_BACK - 1}", "keys": [
+    {"frame": GONE, "x": 480, "y": 330, "scale": 0.22, "rotation": 30, "tween": True},
+    {"frame": COME_BACK - 1, "x": 760, "y": 40, "scale": 0.12, "rotation": 40}]})
 kids.append({"symbol": "pad", "x": PAD_X, "y": PAD_Y})
 flame_frames = [(LIFT_OFF - 4, GONE), (COME_BACK, LANDED)]
 for a, b in flame_frames:
     kids.append({"symbol": "flame", "frames": f"{a}-{b}",
-                 "keys": [dict(frame=k["frame"], x=k["x"], y=k["y"] + 6, rotation=k.get("rotation", 0),
+                 "keys": [dict(frame=k["frame"], x=k["x"], y=k["y"] + 6 * SIZE, rotation=k.get("rotation", 0), scale=SIZE,
                                **({"tween": True} if k["frame"] < b else {}))
                           for k in rocket_keys if a <= k["frame"] <= b] or [{"frame": a, "x": PAD_X, "y": PAD_Y + 6}]})
-kids.append({"symbol": "rocket", "keys": rocket_keys})
+kids.append({"symbol": "rocket", "keys": [dict(k, scale=SIZE) for k in rocket_keys]})
 # Smoke puffs billow out both sides of the pad at lift-off and at the landing.
 for start in (LIFT_OFF - 6, LANDED - 8):
     for i, (dx, dy, s) in enumerate([(-110, -10, 1.3), (110, -14, 1.4), (-190, 0, 1.0), (190, -4, 1.1), (0, 4, 1.5)]):

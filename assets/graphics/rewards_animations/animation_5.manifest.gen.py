@@ -56,10 +56,10 @@ def fish(name, body, fin, size):
         f'<ellipse cx="-6" cy="14" rx="14" ry="8" fill="{fin}" stroke="{INK}" stroke-width="3"/>'
         f'<ellipse cx="6" cy="-24" rx="18" ry="7" fill="#FFFFFF" fill-opacity="0.3"/></g>',
         140 * s, 130 * s, -70 * s, -78 * s)
-    symbols[name] = {"frames": 12, "children": [
+    symbols[name] = {"frames": 10, "children": [
         {"symbol": name + "Tail", "x": round(-56 * s, 1), "keys": [
-            {"frame": 1, "rotation": -14, "tween": True, "ease": "quadInOut"}, {"frame": 6, "rotation": 14, "tween": True, "ease": "quadInOut"},
-            {"frame": 12, "rotation": -14}]},
+            {"frame": 1, "rotation": -14, "tween": True, "ease": "quadInOut"}, {"frame": 5, "rotation": 14, "tween": True, "ease": "quadInOut"},
+            {"frame": 10, "rotation": -14}]},
         {"symbol": name + "Body"}]}
 
 

@@ -8,7 +8,8 @@ from tikolo_reward_anim import INK, sampled_keys, shape, wrap_drift, write
 from tikolo_style import PALETTE, fmt, shade
 
 LENGTH = 200
-BX, BY = 400, 400  # the basket's middle, before bobbing
+BX, BY = 400, 468
+SIZE = 1.2  # the basket's middle, before bobbing
 
 symbols = Z.part_symbols()
 symbols["scene"] = {"svg": "/common/art/scene/day.svg"}
@@ -44,17 +45,17 @@ symbols["rider"] = {"frames": 50, "children": Z.body_parts(
     + [{"symbol": "zobo_eyes_happy", "frames": "1-25"}, {"symbol": "zobo_eyes_open", "frames": "26-50"}, {"symbol": "zobo_mouth_grin"}]}
 
 kids = [{"symbol": "scene"}]
-for x0, y, s, speed in ((700, 180, 0.9, -1.2), (200, 300, 0.7, -1.0), (450, 120, 0.6, -0.8), (880, 360, 1.0, -1.4)):
-    kids.append({"symbol": "cloud", "y": y, "scale": s, "keys": wrap_drift(x0, speed, LENGTH)})
+# The clouds blow past once a loop, the nearer ones bigger; the birds cross the other way.
+for x0, y, s in ((700, 180, 0.9), (420, 300, 0.7), (140, 120, 0.6), (980 - 160, 360, 1.0)):
+    kids.append({"symbol": "cloud", "y": y, "scale": s, "keys": wrap_drift(x0, -1, LENGTH)})
 
 # The balloon and everything in it bob together: one clip.
-ride = [{"symbol": "rider", "y": -86, "scale": 0.5}, {"symbol": "basketFront"},
-        {"symbol": "balloon"}]
+ride = [{"symbol": "balloon"}, {"symbol": "rider", "y": -70, "scale": 0.55}, {"symbol": "basketFront"}]
 symbols["ride"] = {"frames": LENGTH, "children": ride}
-kids.append({"symbol": "ride", "x": BX, "keys": sampled_keys(
-    lambda f: {"y": round(BY + 14 * math.sin(2 * math.pi * 2 * (f - 1) / (LENGTH - 1)), 1),
+kids.append({"symbol": "ride", "x": BX, "scale": SIZE, "keys": sampled_keys(
+    lambda f: {"y": round(BY + 10 * math.sin(2 * math.pi * 2 * (f - 1) / (LENGTH - 1)), 1),
                "rotation": round(2.5 * math.sin(2 * math.pi * (f - 1) / (LENGTH - 1)), 2)}, 1, LENGTH, 5)})
-for i, (y, x0) in enumerate(((150, -60), (190, -120))):
-    kids.append({"symbol": "bird", "y": y, "keys": wrap_drift(x0, 2.5, LENGTH, -200, 1000)})
+for i, (y, x0) in enumerate(((110, -60), (150, -120))):
+    kids.append({"symbol": "bird", "y": y, "keys": wrap_drift(x0, 1, LENGTH, -200, 1000)})
 
 write(symbols, kids, LENGTH, "a hot-air balloon ride")

@@ -9,7 +9,8 @@ from tikolo_style import PALETTE, fmt, shade
 
 LENGTH = 200  # one round
 CX, CY, RX, RY = 400, 380, 290, 120
-GAP = 0.085  # the cars' distance along the track, in turns
+GAP = 0.1  # the cars' distance along the track, in turns
+SIZE = 1.3
 
 symbols = Z.part_symbols()
 symbols["scene"] = {"svg": "/common/art/scene/day.svg"}
@@ -32,7 +33,7 @@ def wheels(xs):
 
 symbols["engine"] = shape(
     f'<rect x="-20" y="-86" width="56" height="56" rx="8" fill="{PALETTE["red"]}" stroke="{INK}" stroke-width="4"/>'
-    f'<rect x="-10" y="-76" width="36" height="26" rx="5" fill="{PALETTE["cream"]}" stroke="{INK}" stroke-width="3"/>'
+    f'<rect x="-10" y="-78" width="36" height="30" rx="5" fill="{PALETTE["sky_bottom"]}" stroke="{INK}" stroke-width="3"/>'
     f'<rect x="-30" y="-94" width="76" height="12" rx="5" fill="{shade(PALETTE["red"], 0.78)}" stroke="{INK}" stroke-width="3.5"/>'
     f'<rect x="-62" y="-52" width="98" height="40" rx="10" fill="{PALETTE["blue"]}" stroke="{INK}" stroke-width="4"/>'
     f'<rect x="-54" y="-76" width="18" height="26" rx="4" fill="{INK}"/>'
@@ -51,16 +52,14 @@ symbols["flower"] = shape(
 
 # The engine puffs smoke from its chimney and Zobo rides in the cab.
 symbols["engineClip"] = {"frames": 25, "children": [
-    {"symbol": "zobo_bell", "x": 8, "y": -112, "scale": 0.3, "rotation": -36},
-    {"symbol": "zobo_bell", "x": 28, "y": -112, "scale": 0.3, "rotation": 36},
-    {"symbol": "zobo_body", "x": 18, "y": -74, "scale": 0.3},
-    {"symbol": "zobo_eyes_happy", "x": 18, "y": -74, "scale": 0.3},
-    {"symbol": "zobo_mouth_grin", "x": 18, "y": -74, "scale": 0.3},
     {"symbol": "engine"},
+    {"symbol": "zobo_body", "x": 8, "y": -60, "scale": 0.2},
+    {"symbol": "zobo_eyes_happy", "x": 8, "y": -60, "scale": 0.2},
+    {"symbol": "zobo_mouth_grin", "x": 8, "y": -60, "scale": 0.2},
     {"symbol": "puff", "keys": [{"frame": 1, "x": -45, "y": -84, "scale": 0.4, "alpha": 1, "tween": True, "ease": "quadOut"},
-                                {"frame": 25, "x": -75, "y": -150, "scale": 1.3, "alpha": 0}]},
-    {"symbol": "puff", "keys": [{"frame": 1, "x": -60, "y": -117, "scale": 0.85, "alpha": 0.5, "tween": True, "ease": "quadOut"},
-                                {"frame": 25, "x": -80, "y": -180, "scale": 1.6, "alpha": 0}]}]}
+                                {"frame": 25, "x": -15, "y": -150, "scale": 1.3, "alpha": 0}]},
+    {"symbol": "puff", "keys": [{"frame": 1, "x": -30, "y": -117, "scale": 0.85, "alpha": 0.5, "tween": True, "ease": "quadOut"},
+                                {"frame": 25, "x": 0, "y": -180, "scale": 1.6, "alpha": 0}]}]}
 for c in CARS:
     symbols[f"car_{c}Clip"] = {"frames": 10, "children": [{"symbol": f"car_{c}", "keys": [
         {"frame": 1, "y": 0, "tween": True}, {"frame": 5, "y": -2, "tween": True}, {"frame": 10, "y": 0}]}]}
@@ -68,14 +67,14 @@ for c in CARS:
 
 def car_at(f, back):
     """On the oval, clockwise seen from above: along the front from left to right, round the back the
-    other way; a little smaller at the back, facing the way it goes."""
+    other way; a little smaller at the back, facing the way it goes (the engine is drawn facing left)."""
     t = ((f - 1) / (LENGTH - 1) - back * GAP) % 1
     a = 2 * math.pi * t
     x = CX - RX * math.cos(a)
     y = CY + RY * math.sin(a)
     going_right = math.sin(a) > 0
-    depth = 0.78 + 0.22 * (y - (CY - RY)) / (2 * RY)
-    return {"x": round(x, 1), "y": round(y + 10, 1), "scaleX": round(depth if going_right else -depth, 3),
+    depth = SIZE * (0.78 + 0.22 * (y - (CY - RY)) / (2 * RY))
+    return {"x": round(x, 1), "y": round(y + 10, 1), "scaleX": round(-depth if going_right else depth, 3),
             "scaleY": round(depth, 3)}
 
 

@@ -19,12 +19,15 @@ bands = [PALETTE["red"], PALETTE["orange"], PALETTE["sun"], PALETTE["green"], PA
 symbols["rainbow"] = shape("".join(
     f'<path d="M{-300 + 22 * i} 0 A{300 - 22 * i} {300 - 22 * i} 0 0 1 {300 - 22 * i} 0" fill="none" stroke="{c}" stroke-width="23"/>'
     for i, c in enumerate(bands)), 640, 330, -320, -316)
-symbols["sun"] = shape(
+symbols["rays"] = shape(
     "".join(f'<path d="M{fmt(52 * math.sin(a * math.pi / 6))} {fmt(-52 * math.cos(a * math.pi / 6))} L{fmt(72 * math.sin(a * math.pi / 6))} '
-            f'{fmt(-72 * math.cos(a * math.pi / 6))}" stroke="{PALETTE["sun"]}" stroke-width="8" stroke-linecap="round"/>' for a in range(12))
-    + f'<circle r="42" fill="{PALETTE["sun"]}" stroke="{INK}" stroke-width="4"/>'
+            f'{fmt(-72 * math.cos(a * math.pi / 6))}" stroke="{PALETTE["sun"]}" stroke-width="8" stroke-linecap="round"/>' for a in range(12)), 160, 160)
+symbols["sunFace"] = shape(
+    f'<circle r="42" fill="{PALETTE["sun"]}" stroke="{INK}" stroke-width="4"/>'
     f'<path d="M-16 -6 Q-11 -13 -6 -6 M6 -6 Q11 -13 16 -6" fill="none" stroke="{INK}" stroke-width="3.5" stroke-linecap="round"/>'
-    f'<path d="M-14 10 Q0 24 14 10" fill="none" stroke="{INK}" stroke-width="3.5" stroke-linecap="round"/>', 160, 160)
+    f'<path d="M-14 10 Q0 24 14 10" fill="none" stroke="{INK}" stroke-width="3.5" stroke-linecap="round"/>', 96, 96)
+symbols["sun"] = {"frames": LENGTH, "children": [
+    {"symbol": "rays", "keys": [{"frame": 1, "rotation": 0, "tween": True}, {"frame": LENGTH, "rotation": round(360 * (LENGTH - 1) / LENGTH, 2)}]}, {"symbol": "sunFace"}]}
 symbols["cloud"] = shape(
     f'<path d="M-110 40 Q-130 0 -90 -10 Q-90 -60 -30 -56 Q0 -96 50 -66 Q100 -70 100 -20 Q140 0 110 40 Z" fill="#FFFFFF" '
     f'stroke="{PALETTE["ink_soft"]}" stroke-width="4" stroke-linejoin="round"/>'
@@ -49,10 +52,10 @@ for n, c in (("pinkFlower", PALETTE["pink"]), ("whiteFlower", PALETTE["paper"]),
 
 kids = [{"symbol": "sky"},
         {"symbol": "sun", "x": 640, "keys": [
-            {"frame": 1, "y": 230, "rotation": 0, "tween": True, "ease": "quadOut"},
-            {"frame": RAINBOW - 10, "y": 120, "rotation": 40, "tween": True},
-            {"frame": FADE, "y": 120, "rotation": 160, "tween": True, "ease": "quadIn"},
-            {"frame": LENGTH, "y": 230, "rotation": 200}]},
+            {"frame": 1, "y": 230, "tween": True, "ease": "quadOut"},
+            {"frame": RAINBOW - 10, "y": 120},
+            {"frame": FADE, "y": 120, "tween": True, "ease": "quadIn"},
+            {"frame": LENGTH, "y": 230}]},
         {"symbol": "rainbow", "x": 420, "y": 470, "frames": f"{RAINBOW}-{LENGTH}", "keys": [
             {"frame": RAINBOW, "scale": 0.2, "alpha": 0, "tween": True, "ease": "backOut"},
             {"frame": RAINBOW + 20, "scale": 1, "alpha": 1},

@@ -36,10 +36,13 @@ symbols["hatFront"] = shape(
     f'<path d="M-63 -56 L-61 -26 H61 L63 -56 Z" fill="{PALETTE["red"]}"/>'
     f'<ellipse cy="0" rx="110" ry="20" fill="{INK}"/>'
     f'<ellipse cx="-30" cy="-96" rx="10" ry="24" fill="#FFFFFF" fill-opacity="0.15"/>', 228, 180, -114, -154)
+star = " ".join(f"{fmt(150 + (22 if k % 2 == 0 else 9) * math.sin(k * math.pi / 5))} {fmt(-(22 if k % 2 == 0 else 9) * math.cos(k * math.pi / 5))}"
+                for k in range(10))
 symbols["wand"] = shape(
-    f'<path d="M0 0 L120 0" stroke="{INK}" stroke-width="14" stroke-linecap="round"/>'
-    f'<path d="M0 0 L120 0" stroke="{INK}" stroke-width="14"/><path d="M100 0 L122 0" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round"/>'
-    f'<path d="M-2 0 L18 0" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round"/>', 150, 30, -15, -15)
+    f'<path d="M0 0 L130 0" stroke="{INK}" stroke-width="16" stroke-linecap="round"/>'
+    f'<path d="M2 0 L24 0" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round"/>'
+    f'<path d="M{star} Z" fill="{PALETTE["sun"]}" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>',
+    200, 56, -12, -28)
 white = PALETTE["paper"]
 symbols["ear"] = shape(f'<path d="M0 0 Q-20 -50 0 -96 Q20 -50 0 0 Z" fill="{white}" stroke="{INK}" stroke-width="4"/>'
                        f'<path d="M0 -12 Q-9 -50 0 -80 Q9 -50 0 -12 Z" fill="{PALETTE["cheek"]}"/>', 40, 106, -20, -100)
@@ -62,7 +65,7 @@ symbols["rabbit"] = {"frames": 30, "children": [
 
 kids = [{"symbol": "stage"}]
 for i, (x, y, s) in enumerate(((110, 160, 1.2), (690, 150, 1.1), (160, 360, 0.8), (650, 380, 0.9))):
-    symbols[f"twinkle{i}"] = pulse("sparkle", 45, phase=i / 4)
+    symbols[f"twinkle{i}"] = pulse("sparkle", 50, phase=i / 4)
     kids.append({"symbol": f"twinkle{i}", "x": x, "y": y, "scale": s})
 kids += [{"symbol": "table", "x": HX, "y": HY + 4}, {"symbol": "hatBack", "x": HX, "y": HY}]
 up = POP + 8
@@ -78,13 +81,14 @@ kids.append({"symbol": "hatFront", "x": HX, "y": HY, "keys": [
     {"frame": TAP2, "scaleY": 0.94, "tween": True, "ease": "backOut"}, {"frame": TAP2 + 6, "scaleY": 1},
     {"frame": POP - 2, "scaleY": 0.9, "scaleX": 1.06, "tween": True, "ease": "backOut"}, {"frame": POP + 6, "scaleY": 1, "scaleX": 1}]})
 # The wand waves in from the right and taps the hat twice.
-kids.append({"symbol": "wand", "keys": [
+kids.append({"symbol": "wand", "scale": 1.3, "keys": [
     {"frame": 1, "x": 640, "y": 200, "rotation": 200, "tween": True, "ease": "quadInOut"},
     {"frame": TAP1 - 8, "x": 560, "y": 190, "rotation": 170, "tween": True, "ease": "quadIn"},
     {"frame": TAP1, "x": 530, "y": 230, "rotation": 155, "tween": True, "ease": "quadOut"},
     {"frame": TAP2 - 8, "x": 560, "y": 190, "rotation": 170, "tween": True, "ease": "quadIn"},
     {"frame": TAP2, "x": 530, "y": 230, "rotation": 155, "tween": True, "ease": "quadOut"},
-    {"frame": POP, "x": 600, "y": 160, "rotation": 200, "tween": True, "ease": "quadInOut"},
+    {"frame": POP, "x": 690, "y": 180, "rotation": 212, "tween": True, "ease": "quadInOut"},
+    {"frame": BACK, "x": 690, "y": 180, "rotation": 212, "tween": True, "ease": "quadInOut"},
     {"frame": LENGTH, "x": 640, "y": 200, "rotation": 200}]})
 for tap in (TAP1, TAP2, POP):
     for i in range(5):
