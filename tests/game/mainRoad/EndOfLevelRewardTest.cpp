@@ -324,3 +324,32 @@ TEST_F(EndOfLevelRewardTest, ARewardWindowThatCannotBeShownLeadsStraightToTheEnd
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EndOfLevelRewardTest, LeavingTheLevelDuringTheSequenceSilencesItAndTheNextLevelEndStartsAfresh) {
+    start(mod_2_2_1::Initializer::CLASS_NAME);
+    settle(15000);
+    endTheLevel({0.0, 0.0, 0.0});
+    tapCentreOf(contentOf(sequence->emoticonsWindow()));
+    settle();
+    pick(sequence->emoticonsWindow(), "bt4");
+    // The child goes home while the emoticon flies.
+    loader->loadModule(InitializerClass("mod_0_0_0::Initializer"));
+    settle(12000);
+    for (const auto& line : soundsOn("mainAudioChannel"))
+        EXPECT_FALSE(line.starts_with("start C_") || line.starts_with("start c_mr")) << line;
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+
+    start(mod_2_2_1::Initializer::CLASS_NAME);
+    settle(15000);
+    endTheLevel({0.0, 0.0, 0.0});
+    ASSERT_TRUE(sequence->emoticonsWindow().window());
+    EXPECT_FALSE(sequence->rewardsWindow().window());
+    EXPECT_FALSE(sequence->buttonsEnabled());
+    EXPECT_THAT(soundsOn("mainAudioChannel"), ElementsAre("start c_finex.mp3"));
+    chooseFeelingThenReward(1, 1);
+    EXPECT_TRUE(sequence->choosenRewardWindow());
+}
+
+} // namespace

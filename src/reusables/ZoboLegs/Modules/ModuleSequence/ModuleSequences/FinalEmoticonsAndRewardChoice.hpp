@@ -62,6 +62,9 @@ public:
     int choosenReward() const { return _choosenReward; }
     int choosenRewardNumber() const { return rewardNumber_; }
 
+protected:
+    void endRun() override { clearRun(); }
+
 private:
     void showEmoticonsWindow();
     void emoticonChosen(int emoticon);
