@@ -286,11 +286,13 @@ TEST_F(EndOfLevelRewardTest, ALaterRunStartsWithItsButtonsOffAndASoundRewardShow
 }
 
 TEST_F(EndOfLevelRewardTest, AnAnimationRewardLoopsItsFirstSoundAndPlaysTheOthersOnceUntilATap) {
+    RewardsSystem::setLevelMark(2, 2, 1, 3);
     start(mod_2_2_1::Initializer::CLASS_NAME);
     settle(15000);
     endTheLevel({0.0, 0.0, 0.75});
     chooseFeelingThenReward(3, 3);
     EXPECT_EQ(sequence->emoCorelationSound(), "C_ss1.mp3") << "no feeling picked at the start";
+    EXPECT_TRUE(heard("mainAudioChannel", "start c_mr31.mp3")) << "the level's own mark";
     EXPECT_THAT(Sequence::collectedEmoticons, ElementsAre(0, 0, 1, 0));
     ASSERT_TRUE(sequence->choosenRewardWindow());
     EXPECT_EQ(sequence->choosenRewardNumber(), 8);
