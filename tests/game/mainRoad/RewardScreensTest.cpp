@@ -264,4 +264,20 @@ TEST_F(GameStartEmoticonsTest, TheChildPicksAnEmoticonBeforeTheTaskAndThePickIsK
     EXPECT_FALSE(debug.any("GameStartEmoticonsChoice:"));
 }
 
+TEST_F(GameStartEmoticonsTest, LeavingTheGameWhileTheEmoticonFliesSilencesTheSequence) {
+    start(mod_2_2_1::Initializer::CLASS_NAME);
+    tapWindowChild("bt1");
+    settle();
+    tapWindowChild("bt2");
+    settle(600);
+    tapWindowChild("bt2");
+    settle(100);
+    loader->loadModule(InitializerClass("mod_0_0_0::Initializer"));
+    settle(8000);
+    for (const auto& line : soundsOn("mainAudioChannel"))
+        EXPECT_NE(line, "start magic.mp3") << "the magic does not sound over the menu";
+    EXPECT_FALSE(sequence->window());
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
 } // namespace
