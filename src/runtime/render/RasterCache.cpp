@@ -316,7 +316,7 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
     dropLargeUnused(largest);
 
     // Each thread's share of the art without text, by area; a larger picture is cut in as many
-    // bands as it has shares. Its canvas is made here, once, for the bands to paint into.
+    // bands as it has shares, painted into its one canvas.
     const auto area = [](const Plan& plan) { return std::int64_t(plan.width) * plan.height; };
     std::int64_t sharedArea = 0;
     for (const auto& job : jobs)
@@ -324,8 +324,9 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
     const std::int64_t share = std::max<std::int64_t>(1, sharedArea / threads_);
     std::vector<Band> shared, ownThread;
     std::vector<std::atomic<int>> bandsLeft(jobs.size());
+    std::vector<std::once_flag> canvasMade(jobs.size());
     for (std::size_t j = 0; j < jobs.size(); ++j) {
-        Job& job = jobs[j];
+        const Job& job = jobs[j];
         const int height = job.plan.height;
         if (hasText(*job.graphic)) {
             bandsLeft[j] = 1;
@@ -335,7 +336,6 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
         const int most = std::max(1, std::min(threads_, height / kMinBandRows));
         const int bands = int(std::clamp<std::int64_t>((area(job.plan) + share - 1) / share, 1, most));
         bandsLeft[j] = bands;
-        if (bands > 1) job.canvas = std::make_shared<BitmapData>(job.plan.width, height);
         for (int i = 0; i < bands; ++i) {
             const int first = int(std::int64_t(height) * i / bands);
             const int end = int(std::int64_t(height) * (i + 1) / bands);
@@ -345,7 +345,9 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
 
     const auto run = [&](Band& band) {
         Job& job = jobs[band.job];
-        if (!job.canvas) job.canvas = std::make_shared<BitmapData>(job.plan.width, job.plan.height);
+        // Made by the first band to start, on its thread (clearing a window-sized canvas takes a while).
+        std::call_once(canvasMade[band.job],
+                       [&] { job.canvas = std::make_shared<BitmapData>(job.plan.width, job.plan.height); });
         // The document read here goes with its band: a screen's art is rasterised once and seldom
         // again, and all of its documents at once took 1.5-2 MB.
         SvgDocument read;
