@@ -9,6 +9,8 @@
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/web/WebServices.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace runtime {
@@ -105,11 +107,14 @@ void Runtime::record(const std::string& message, const std::string& debugLine) {
 
 void Runtime::endTurn() {
     endOfTurn_.flush();
+    wakeFrames(true);
     if (pendingError_) std::rethrow_exception(std::exchange(pendingError_, nullptr));
 }
 
 void Runtime::advance(double ms) {
     if (!virtualClock_) throw Error("Runtime.advance() : the clock is not virtual.");
+    // What the caller changed since the last turn may need frames.
+    wakeFramesIfNeeded();
     scheduler_.advanceTo(*virtualClock_, virtualClock_->nowMs() + ms);
 }
 
@@ -133,23 +138,66 @@ double Runtime::frameIntervalMs() const {
 }
 
 void Runtime::startFrames() {
-    if (frameTask_) return;
+    if (framesRunning()) return;
+    frameOriginMs_ = scheduler_.nowMs();
+    scheduleFrames(frameIntervalMs());
+}
+
+void Runtime::scheduleFrames(double firstDelayMs) {
     frameTask_ = scheduler_.callEvery(
-        frameIntervalMs(), [this] { tick(); }, true);
+        firstDelayMs, frameIntervalMs(),
+        [this] {
+            tick();
+            if (!frameTask_ || frameCouldChange()) return;
+            scheduler_.cancel(frameTask_);
+            frameTask_ = 0;
+            framesAsleep_ = true;
+            asleepSinceMs_ = scheduler_.nowMs();
+        },
+        true);
 }
 
 void Runtime::stopFrames() {
+    framesAsleep_ = false;
     if (!frameTask_) return;
     scheduler_.cancel(frameTask_);
     frameTask_ = 0;
 }
 
+void Runtime::requestFrame() {
+    frameRequested_ = true;
+}
+
+bool Runtime::frameCouldChange() const {
+    return frameRequested_ || tweens_.runningCount() > 0 || stage_->sceneVersion() != sceneAtFrame_ ||
+           stage_->hasFrameWork();
+}
+
+void Runtime::wakeFramesIfNeeded() {
+    wakeFrames(false);
+}
+
+void Runtime::wakeFrames(bool afterTask) {
+    if (!framesAsleep_ || !frameCouldChange()) return;
+    framesAsleep_ = false;
+    // The next frame comes when it would have come had the tick never slept: the frames that do run
+    // keep their times, on the window and on virtual time alike. One due at this very time follows
+    // the task that woke it; between turns, the time's frame is past already.
+    const double interval = frameIntervalMs(), now = scheduler_.nowMs();
+    double intervals = std::max(1.0, std::ceil((now - frameOriginMs_) / interval - 1e-9));
+    const double due = frameOriginMs_ + intervals * interval;
+    if (due <= asleepSinceMs_ || (!afterTask && due <= now)) ++intervals;
+    scheduleFrames(std::max(0.0, frameOriginMs_ + intervals * interval - now));
+}
+
 void Runtime::tick() {
     ++frameCount_;
+    frameRequested_ = false;
     tweens_.update();
     stage_->runFrameCycle();
     input_->refresh();
     if (renderHook_) renderHook_();
+    sceneAtFrame_ = stage_->sceneVersion();
 }
 
 void Runtime::runFrames(int n) {

@@ -104,9 +104,20 @@ public:
     // The frame tick: every 1000 / frameRate ms (40 at 25 fps; missed ticks are skipped, not
     // caught up), tweens().update() → the stage's frame cycle → the input's hover refresh → the
     // render hook. startFrames() does nothing when the tick runs already.
+    //
+    // A frame after which nothing can change the next one (no tween, no frame work on the stage, see
+    // Stage::hasFrameWork, no change of the scene, no frame asked for) puts the tick to sleep: the
+    // loop then wakes only for timers and input. The end of every turn wakes it again once something
+    // can change a frame, on the time its next frame would have had.
     void startFrames();
     void stopFrames();
-    bool framesRunning() const { return frameTask_ != 0; }
+    bool framesRunning() const { return frameTask_ != 0 || framesAsleep_; }
+    bool framesAsleep() const { return framesAsleep_; }
+    // The next frame runs even when the tree holds still (the backend's picture must be drawn again).
+    void requestFrame();
+    // Wakes the sleeping tick when a frame could change something; the scheduler's turns end with
+    // it, and the event loop calls it after the turns it runs itself (an input event).
+    void wakeFramesIfNeeded();
     // One frame now, as the tick runs it.
     void tick();
     // Virtual time only: starts the tick when needed and advances the clock by n frame intervals.
@@ -119,6 +130,9 @@ public:
 private:
     void record(const std::string& message, const std::string& debugLine);
     void endTurn();
+    void scheduleFrames(double firstDelayMs);
+    void wakeFrames(bool afterTask);
+    bool frameCouldChange() const;
 
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
@@ -145,6 +159,13 @@ private:
     std::unique_ptr<InputRouter> input_;
     std::function<void()> renderHook_;
     TaskId frameTask_ = 0;
+    bool framesAsleep_ = false;
+    // Frames fall on this time plus whole intervals, asleep or not.
+    double frameOriginMs_ = 0;
+    double asleepSinceMs_ = 0;
+    bool frameRequested_ = false;
+    // The scene as the last frame left it.
+    std::uint64_t sceneAtFrame_ = 0;
     std::uint64_t frameCount_ = 0;
 };
 

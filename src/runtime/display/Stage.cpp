@@ -77,6 +77,25 @@ void Stage::broadcast(const std::string& type) {
     if (scratch_.capacity() < targets.capacity()) scratch_ = std::move(targets);
 }
 
+bool Stage::hasFrameWorkIn(const DisplayObject& object) {
+    if (object.hasEventListener(DisplayEvent::ENTER_FRAME) ||
+        object.hasEventListener(DisplayEvent::FRAME_CONSTRUCTED) ||
+        object.hasEventListener(DisplayEvent::EXIT_FRAME))
+        return true;
+    if (!object.isContainer()) return false;
+    if (object.kind() == DisplayKind::MovieClip) {
+        const auto& clip = static_cast<const MovieClip&>(object);
+        if (clip.scriptPending_ || !clip.settled_ || (clip.playing_ && clip.totalFrames() > 1)) return true;
+    }
+    for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children())
+        if (hasFrameWorkIn(*child)) return true;
+    return false;
+}
+
+bool Stage::hasFrameWork() const {
+    return hasFrameWorkIn(*this);
+}
+
 void Stage::runFrameCycle() {
     const auto keep = shared();
     broadcast(DisplayEvent::ENTER_FRAME);

@@ -64,6 +64,10 @@ public:
     //   6. "exitFrame" to every listening object on the stage.
     // Rendering follows, by the backend (the Runtime's render hook).
     void runFrameCycle();
+    // Whether a frame cycle now could change anything: an object on the stage listens for one of its
+    // broadcasts, or a clip on it plays more than one frame, has a frame script pending or has still
+    // to settle after reaching its frame. When none does, frames may stop until one could.
+    bool hasFrameWork() const;
 
     // Shape hit tests of SVG art use a low-resolution alpha mask made once per graphic.
     HitMaskCache& hitMasks() { return *hitMasks_; }
@@ -75,6 +79,7 @@ private:
     void broadcast(const std::string& type);
     void collectListeners(DisplayObject& object, const std::string& type);
     void collectAdvancingClips(DisplayObject& container);
+    static bool hasFrameWorkIn(const DisplayObject& object);
 
     Color color_ = 0xFFFFFF;
     double frameRate_ = 25;

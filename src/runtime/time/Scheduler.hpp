@@ -29,6 +29,8 @@ public:
     // Repeats every interval (at least 1 ms). With `skipMissed`, a late clock skips missed runs
     // instead of catching up (the frame tick does that).
     TaskId callEvery(double intervalMs, std::function<void()> fn, bool skipMissed = false);
+    // The same, first due after `firstDelayMs` (0 or more) instead of one interval.
+    TaskId callEvery(double firstDelayMs, double intervalMs, std::function<void()> fn, bool skipMissed);
     void cancel(TaskId id);
     bool pending(TaskId id) const;
 

@@ -1,0 +1,116 @@
+#include "runtime/display/DisplayEvents.hpp"
+#include "runtime/display/DisplayTestSupport.hpp"
+#include "runtime/time/Tween.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace runtime;
+using namespace runtime::testing;
+
+namespace {
+
+// A still stage: a shape, and a render hook that notes when each frame is drawn and what it shows.
+class SleepingFrames : public ::testing::Test {
+protected:
+    SleepingFrames() {
+        shape = rectShape(0, 0, 10, 10);
+        rt.stage().addChild(shape);
+        rt.setRenderHook([this] {
+            drawnAt.push_back(rt.clock().nowMs());
+            drawnX.push_back(shape->x());
+        });
+        rt.runFrames(2);
+        drawnAt.clear(), drawnX.clear();
+    }
+
+    Runtime rt{Runtime::TimeKind::Virtual, 3};
+    std::shared_ptr<Shape> shape;
+    std::vector<double> drawnAt, drawnX;
+};
+
+TEST_F(SleepingFrames, AStillStageSleepsAndATimerThatChangesItIsDrawnOnTheNextFrameTime) {
+    ASSERT_TRUE(rt.framesAsleep());
+    const auto framesBefore = rt.frameCount();
+    rt.advance(900); // to 980
+    EXPECT_EQ(rt.frameCount(), framesBefore);
+    EXPECT_EQ(rt.scheduler().pendingCount(), 0u) << "nothing wakes the loop";
+
+    rt.scheduler().callAfter(30, [&] { shape->setX(5); });   // at 1010
+    rt.scheduler().callAfter(1020, [&] { shape->setX(9); }); // at 2000, a frame's own time
+    rt.scheduler().callAfter(1100, [&] { rt.requestFrame(); });
+    rt.advance(2000);
+    EXPECT_EQ(drawnAt, (std::vector<double>{1040, 2000, 2080}));
+    EXPECT_EQ(drawnX, (std::vector<double>{5, 9, 9}));
+    EXPECT_TRUE(rt.framesAsleep());
+    EXPECT_TRUE(rt.framesRunning());
+}
+
+TEST_F(SleepingFrames, ATweenStartedWhileAsleepMovesFromItsStartEveryFrameToItsEnd) {
+    Tween tween(rt.tweens(), {{[&](double v) { shape->setX(v); }, 0, 100}}, 400, easing::linear);
+    rt.advance(930); // to 1010
+    tween.start();
+    rt.advance(1000);
+    ASSERT_EQ(drawnAt.size(), 11u);
+    EXPECT_EQ(drawnAt.front(), 1040);
+    EXPECT_DOUBLE_EQ(drawnX.front(), 7.5);
+    EXPECT_DOUBLE_EQ(drawnX[1], 17.5);
+    EXPECT_DOUBLE_EQ(drawnX.back(), 100);
+    EXPECT_EQ(drawnAt.back(), 1440);
+    EXPECT_TRUE(rt.framesAsleep());
+}
+
+TEST_F(SleepingFrames, AFrameListenerAddedWhileAsleepHearsEveryFrameUntilItGoes) {
+    // Added by code between turns (a test, an input event) or by a timer.
+    for (const bool byTimer : {false, true}) {
+        SCOPED_TRACE(byTimer ? "by a timer" : "between turns");
+        ASSERT_TRUE(rt.framesAsleep());
+        std::vector<double> heard;
+        ListenerId id = 0;
+        const auto add = [&] {
+            id = shape->addEventListener(DisplayEvent::EXIT_FRAME,
+                                         [&](Event&) { heard.push_back(rt.clock().nowMs()); });
+        };
+        const double start = rt.clock().nowMs();
+        if (byTimer)
+            rt.scheduler().callAfter(10, add);
+        else
+            add();
+        rt.advance(200);
+        ASSERT_EQ(heard.size(), 5u);
+        EXPECT_EQ(heard.front(), start + 40);
+        shape->removeEventListener(DisplayEvent::EXIT_FRAME, id);
+        rt.advance(200);
+        EXPECT_EQ(heard.size(), 5u);
+        EXPECT_TRUE(rt.framesAsleep());
+    }
+}
+
+TEST_F(SleepingFrames, AClipPlayedWhileAsleepAdvancesAFrameATickAndAStoppedOneLetsFramesSleep) {
+    LibraryBuilder lib;
+    lib.clip("five", 5);
+    auto clip = lib.build()->instantiateClip("five");
+    clip->stop();
+    rt.stage().addChild(clip);
+    rt.runFrames(3);
+    ASSERT_TRUE(rt.framesAsleep());
+    ASSERT_EQ(clip->currentFrame(), 1);
+
+    clip->play();
+    rt.runFrames(3);
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_FALSE(rt.framesAsleep());
+    clip->gotoAndStop(2);
+    rt.runFrames(2);
+    EXPECT_TRUE(rt.framesAsleep());
+    // A clip reached by a goto waits one tick before it moves on, asleep or not.
+    clip->gotoAndPlay(5);
+    rt.runFrames(1);
+    EXPECT_EQ(clip->currentFrame(), 5);
+    rt.runFrames(1);
+    EXPECT_EQ(clip->currentFrame(), 1);
+}
+
+} // namespace
