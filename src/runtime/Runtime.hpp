@@ -105,18 +105,22 @@ public:
     // caught up), tweens().update() → the stage's frame cycle → the input's hover refresh → the
     // render hook. startFrames() does nothing when the tick runs already.
     //
-    // A frame after which nothing can change the next one (no tween, no frame work on the stage, see
-    // Stage::hasFrameWork, no change of the scene, no frame asked for) puts the tick to sleep: the
-    // loop then wakes only for timers and input. The end of every turn wakes it again once something
-    // can change a frame, on the time its next frame would have had.
+    // Frames that would change nothing are not run. After a frame with no tween, no change of the
+    // scene and no frame asked for, the stage tells how many coming frames would change nothing but
+    // the playing clips' frame numbers (Stage::unchangedFramesAhead): the tick sleeps through them,
+    // or until a turn changes something, and the clips are moved on by the frames skipped before
+    // anything reads them (a task, an input event, the caller of advance()). With nothing playing it
+    // sleeps until a turn changes something. Frames that run keep their times.
     void startFrames();
     void stopFrames();
-    bool framesRunning() const { return frameTask_ != 0 || framesAsleep_; }
-    bool framesAsleep() const { return framesAsleep_; }
+    bool framesRunning() const { return framesStarted_; }
+    // Started, and the next frame time passes without a frame.
+    bool framesAsleep() const;
     // The next frame runs even when the tree holds still (the backend's picture must be drawn again).
     void requestFrame();
-    // Wakes the sleeping tick when a frame could change something; the scheduler's turns end with
-    // it, and the event loop calls it after the turns it runs itself (an input event).
+    // For turns the scheduler does not run (an input event): before, the clips are moved on by the
+    // frames skipped; after, the tick wakes when something may change a frame.
+    void catchUpFrames();
     void wakeFramesIfNeeded();
     // One frame now, as the tick runs it.
     void tick();
@@ -130,9 +134,9 @@ public:
 private:
     void record(const std::string& message, const std::string& debugLine);
     void endTurn();
-    void scheduleFrames(double firstDelayMs);
-    void wakeFrames(bool afterTask);
-    bool frameCouldChange() const;
+    void scheduleFrameAt(double dueMs);
+    void planFrames(bool afterTask);
+    void catchUpFrames(bool includingNow);
 
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
@@ -159,10 +163,12 @@ private:
     std::unique_ptr<InputRouter> input_;
     std::function<void()> renderHook_;
     TaskId frameTask_ = 0;
-    bool framesAsleep_ = false;
-    // Frames fall on this time plus whole intervals, asleep or not.
-    double frameOriginMs_ = 0;
-    double asleepSinceMs_ = 0;
+    bool framesStarted_ = false;
+    double frameDueMs_ = 0;
+    // The time of the last frame the clips show, run or skipped; frames fall on it plus whole intervals.
+    double lastFrameMs_ = 0;
+    // Frames after it that change nothing: skipped, not run.
+    int skippableFrames_ = 0;
     bool frameRequested_ = false;
     // The scene as the last frame left it.
     std::uint64_t sceneAtFrame_ = 0;

@@ -67,6 +67,7 @@ bool Scheduler::runOne(double now) {
     std::exception_ptr error;
     ++running_;
     try {
+        if (beforeEach_) beforeEach_();
         fn();
     } catch (...) {
         error = std::current_exception();

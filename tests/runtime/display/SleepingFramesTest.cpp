@@ -88,29 +88,40 @@ TEST_F(SleepingFrames, AFrameListenerAddedWhileAsleepHearsEveryFrameUntilItGoes)
     }
 }
 
-TEST_F(SleepingFrames, AClipPlayedWhileAsleepAdvancesAFrameATickAndAStoppedOneLetsFramesSleep) {
+TEST_F(SleepingFrames, APlayedClipRunsOnlyTheFramesThatChangeAndReadsAsIfEveryFrameHadRun) {
+    // Ten frames; a box on frames 6-10.
     LibraryBuilder lib;
-    lib.clip("five", 5);
-    auto clip = lib.build()->instantiateClip("five");
+    lib.clip("ten", 10).children.push_back(placement("box", "box", 6, 10));
+    lib.box("box");
+    auto clip = lib.build()->instantiateClip("ten");
     clip->stop();
     rt.stage().addChild(clip);
-    rt.runFrames(3);
+    rt.runFrames(1); // to 120
     ASSERT_TRUE(rt.framesAsleep());
-    ASSERT_EQ(clip->currentFrame(), 1);
+    drawnAt.clear();
 
+    std::vector<int> read;
+    for (const double at : {130.0, 380.0}) // at 250 and 500
+        rt.scheduler().callAfter(at, [&] { read.push_back(clip->currentFrame()); });
     clip->play();
-    rt.runFrames(3);
-    EXPECT_EQ(clip->currentFrame(), 4);
-    EXPECT_FALSE(rt.framesAsleep());
+    rt.advance(1000);
+    // A frame each 40 ms from 160 on: the frame of 250 is 4, that of 500 is 10.
+    EXPECT_EQ(read, (std::vector<int>{4, 10}));
+    EXPECT_EQ(drawnAt, (std::vector<double>{320, 520, 720, 920, 1120})) << "the box comes and goes";
+    EXPECT_EQ(clip->currentFrame(), 6);
+    rt.advance(80);
+    EXPECT_EQ(clip->currentFrame(), 8) << "read between turns";
+
     clip->gotoAndStop(2);
     rt.runFrames(2);
     EXPECT_TRUE(rt.framesAsleep());
+    EXPECT_EQ(rt.scheduler().pendingCount(), 0u);
     // A clip reached by a goto waits one tick before it moves on, asleep or not.
     clip->gotoAndPlay(5);
     rt.runFrames(1);
     EXPECT_EQ(clip->currentFrame(), 5);
     rt.runFrames(1);
-    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(clip->currentFrame(), 6);
 }
 
 } // namespace

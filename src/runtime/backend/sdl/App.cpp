@@ -213,6 +213,7 @@ struct App::Impl {
             requestExit(0);
             return;
         }
+        runtime.catchUpFrames();
         try {
             handleWindow(event);
             input->handle(event);
