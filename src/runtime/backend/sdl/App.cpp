@@ -266,9 +266,10 @@ struct App::Impl {
                     handle(event);
             }
             if (!exitCode) scheduler.runDue();
-            if (runtime.framesAsleep() != frameLogAsleep) {
-                frameLogAsleep = runtime.framesAsleep();
-                if (frameLogAsleep) frameLog.note("asleep");
+            // Each frame after which the tick sleeps says so: the time to the next one is no gap.
+            if (runtime.framesAsleep() && runtime.frameCount() != frameLogAsleepAfter) {
+                frameLogAsleepAfter = runtime.frameCount();
+                frameLog.note("asleep");
             }
             if (!exitCode && X11ErrorReport::windowGone(xWindow)) {
                 // Without its window the game can only be ended from outside, and it would keep the
@@ -305,7 +306,7 @@ struct App::Impl {
     bool screenshotTaken = false;
     std::uint64_t shotsDrawn = 0;
     FrameLog frameLog;
-    bool frameLogAsleep = false;
+    std::uint64_t frameLogAsleepAfter = ~std::uint64_t(0);
 };
 
 App::App(AppOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
