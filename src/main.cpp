@@ -21,6 +21,8 @@
 #include "runtime/services/web/WebViewProcess.hpp"
 #include "specialized/GameClasses.hpp"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -108,6 +110,10 @@ int runGame(runtime::App& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // One malloc arena for every thread: each thread that allocates (the sound's, the decoder's, the
+    // ones a first frame rasterises on) otherwise gets an arena of its own that keeps what it freed,
+    // 1-4 MB each, about 11 MB in all once a screen has been rasterised on four threads.
+    mallopt(M_ARENA_MAX, 1);
     try {
         auto options = runtime::AppOptions::parse(argc, argv);
         if (options.help) {

@@ -2,6 +2,7 @@
 
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleClasses.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/FinalEmoticonsAndRewardChoice.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/GameStartEmoticonsChoice.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebpageModuleTemplate/Initializer.hpp"
 #include "reusables/ZoboLegs/utils/ClassRef.hpp"
@@ -75,6 +76,8 @@ void registerGameClasses() {
     // The module sequences that settings of Defaults may switch on.
     zobolegs::ClassRegistry<zobolegs::ModuleSequence>::add<zobolegs::GameStartEmoticonsChoice>(
         zobolegs::Defaults::ClassNames::GAME_START_SEQUENCE);
+    zobolegs::ClassRegistry<zobolegs::ModuleSequence>::add<zobolegs::FinalEmoticonsAndRewardChoice>(
+        zobolegs::Defaults::ClassNames::CUSTOM_SEQUENCE);
     // The desktop builds' web pages.
     registerPair<zobolegs::WebpageModuleTemplate::Initializer, zobolegs::WebpageModuleTemplate::ModuleCode>();
     registerPair<mod_0_0_0::About::WebPageModules::KorvaloInitializer,

@@ -1,4 +1,5 @@
-// Frame scripts of the main menu's and the live clock's graphics that the mascot overlay relies on: the
+// Frame scripts that code relies on: the mascot overlay's knocking in the main menu's and the live clock's
+// graphics, and the reward window's frames, which must hold where the reward sequence puts them. The
 // requirement lists name clips and frames, not what a frame script does.
 #include "runtime/anim/AnimReader.hpp"
 
@@ -78,5 +79,28 @@ TEST_P(MascotKnocking, KnocksTwiceThenWaitsAgain) {
 INSTANTIATE_TEST_SUITE_P(MainRoadGraphics, MascotKnocking,
                          ::testing::Values(Knocking{"mod_0_0_0.anim", 6, 35, 48},
                                            Knocking{"mod_5_1_1.anim", 12, 35, 59}));
+
+bool stopsOn(const SymbolDef& clip, int frame) {
+    const auto& scripts = clip.timeline.scripts;
+    if (!scripts.contains(frame)) return false;
+    for (const auto& action : scripts.at(frame)) {
+        if (action.kind == FrameAction::Kind::Stop && action.target.empty()) return true;
+    }
+    return false;
+}
+
+// The sequence sends the window to frame 1 (objects) or 2 (sounds) and "recompensa" to the reward drawn: a
+// frame that played on would show the child another reward than the one Zobo names.
+TEST(RewardWindowGraphics, TheWindowAndEachRewardHoldTheFrameTheyAreSentTo) {
+    const auto library = readAnim("common/rewards_1_2.anim");
+    const SymbolDef& root = *library->symbols.at(library->rootSymbol);
+    for (int kind = 1; kind <= root.timeline.totalFrames; ++kind) {
+        EXPECT_TRUE(stopsOn(root, kind)) << "window frame " << kind;
+        const SymbolDef* rewards = childOn(*library, root, "recompensa", kind);
+        ASSERT_NE(rewards, nullptr) << "window frame " << kind;
+        for (int n = 1; n <= rewards->timeline.totalFrames; ++n)
+            EXPECT_TRUE(stopsOn(*rewards, n)) << "window frame " << kind << ", reward " << n;
+    }
+}
 
 } // namespace

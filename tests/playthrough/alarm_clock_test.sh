@@ -8,10 +8,7 @@
 set -euo pipefail
 program=$1
 out=$2
-mkdir -p "$out"
-export XDG_RUNTIME_DIR="$out/run"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-rm -f "$out"/*.png "$out"/*.txt
+source "$(dirname "$0")/lib.sh"
 
 # Writes a script: the road to level 1, then one drag and verify per hour given ("w" before an hour:
 # set it an hour late), then TAIL.
@@ -61,19 +58,6 @@ road "${hours[@]}" -- wait+3000 "shot+$out/end.png" click+582+316 wait+2000 "sho
 run "$out/road.txt" "$out/trace.txt"
 
 # The modules and the main-channel and task sounds, in order, must hold this sequence.
-expect_in_order() { # trace pattern...
-  local trace=$1; shift
-  python3 - "$trace" "$@" <<'PY'
-import re, sys
-trace, wanted = sys.argv[1], sys.argv[2:]
-events = [l.split(None, 1)[1] for l in open(trace) if " " in l]
-i = 0
-for e in events:
-    if i < len(wanted) and re.search(wanted[i], e): i += 1
-if i < len(wanted):
-    print(f"{trace}: missing, in order, from: {wanted[i]}"); sys.exit(1)
-PY
-}
 steps=("module-loaded title::Initializer" "sound-start moduleTaskAudioChannel .*titlu.mp3"
        "module-loaded mod_0_0_0::Initializer" "sound-start ceasAudioChannel .*d2_zc.mp3"
        "sound-start buttonsAudioChannel .*d_1.mp3" "module-loaded mod_2_2_1::intro::Initializer"

@@ -6,10 +6,7 @@
 set -euo pipefail
 program=$1
 out=$2
-mkdir -p "$out"
-export XDG_RUNTIME_DIR="$out/run"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-rm -f "$out"/*.png "$out"/*.txt
+source "$(dirname "$0")/lib.sh"
 
 start=2026-12-26T07:28:10
 ringAt=50000 # 07:29:00, in ms of the run
@@ -40,20 +37,6 @@ run() { # script trace [local time]
     --local-time "${3:-$start}" >"$out/stderr.txt" 2>&1
   grep -q " exit 0$" "$2" || { echo "$2 does not end with exit 0"; tail "$2"; exit 1; }
   if grep -q "^Error" "$out/stderr.txt"; then echo "errors in the run:"; grep "^Error" "$out/stderr.txt"; exit 1; fi
-}
-
-expect_in_order() { # trace pattern...
-  local trace=$1; shift
-  python3 - "$trace" "$@" <<'PY'
-import re, sys
-trace, wanted = sys.argv[1], sys.argv[2:]
-events = [l.split(None, 1)[1] for l in open(trace) if " " in l]
-i = 0
-for e in events:
-    if i < len(wanted) and re.search(wanted[i], e): i += 1
-if i < len(wanted):
-    print(f"{trace}: missing, in order, from: {wanted[i]}"); sys.exit(1)
-PY
 }
 
 # First the road alone, to hear which hour the level asks first (a headless run repeats itself).

@@ -9,30 +9,12 @@ set -euo pipefail
 program=$1
 what=$2
 out=$3
-mkdir -p "$out"
-export XDG_RUNTIME_DIR="$out/run"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-rm -f "$out"/*.png "$out"/*.txt
+source "$(dirname "$0")/lib.sh"
 
 run() { # script trace
   rm -rf "$out/data"
   XDG_DATA_HOME="$out/data" "$program" --headless --script "$1" --trace "$2" --size 800x600 >"$out/stderr.txt" 2>&1
   grep -q " exit 0$" "$2" || { echo "$2 does not end with exit 0"; tail "$2"; exit 1; }
-}
-
-# The trace holds these events in this order (other events may come between).
-expect_in_order() { # trace pattern...
-  local trace=$1; shift
-  python3 - "$trace" "$@" <<'PY'
-import re, sys
-trace, wanted = sys.argv[1], sys.argv[2:]
-events = [l.split(None, 1)[1] for l in open(trace) if " " in l]
-i = 0
-for e in events:
-    if i < len(wanted) and re.search(wanted[i], e): i += 1
-if i < len(wanted):
-    print(f"{trace}: missing, in order, from: {wanted[i]}"); sys.exit(1)
-PY
 }
 
 # The title waited out, the menu's task tapped away, then the activity button at X Y.

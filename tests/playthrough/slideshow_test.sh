@@ -7,10 +7,7 @@
 set -euo pipefail
 program=$1
 out=$2
-mkdir -p "$out"
-export XDG_RUNTIME_DIR="$out/run"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-rm -f "$out"/*.png "$out"/*.txt
+source "$(dirname "$0")/lib.sh"
 
 # Stage points of the slideshow's buttons, the menu's slideshow button and the home slot.
 PREV="470 548"; PAUSE="556 548"; NEXT="642 548"; CLOCK="676 210"; HOME="304 548"; MENU_BUTTON="397 452"

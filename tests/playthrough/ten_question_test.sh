@@ -7,10 +7,7 @@
 set -euo pipefail
 program=$1
 out=$2
-mkdir -p "$out"
-export XDG_RUNTIME_DIR="$out/run"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-rm -f "$out"/*.png "$out"/*.txt
+source "$(dirname "$0")/lib.sh"
 
 # Writes a script: the menu, the test button, then one answer per question given as KIND:H:M (set or
 # read; "!" before the kind: answer it wrong), then TAIL.

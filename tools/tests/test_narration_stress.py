@@ -24,17 +24,20 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 KNOWN_STRESS = {
     "adică": "ad",          # Á-di-că
     "ambalajele": "aZ",     # am-ba-LA-je-le
+    "artificii": "itS",     # ar-ti-FI-cii
     "amândouă": "oU",       # a-mân-DOU-ă
     "bucurie": "ie",        # bu-cu-RI-e
     "bunicul": "ik",        # bu-NI-cul
     "ceasul": "ea",
     "cifrele": "if",        # CI-fre-le
+    "dealuri": "ea",        # DEA-luri
     "deșteptător": "or",
     "două": "ou",
     "douăsprezece": "ou",   # DOUĂ-spre-ze-ce
     "florile": "o",         # FLO-ri-le
     "iepurașul": "aS",
     "jumătate": "at",
+    "magică": "adZ",        # MA-gi-că
     "minute": "ut",
     "minutele": "ut",       # mi-NU-te-le
     "nouă": "ou",
@@ -43,6 +46,7 @@ KNOWN_STRESS = {
     "potrivește": "eS",
     "sferturi": "er",       # SFER-turi
     "sferturile": "er",
+    "stelele": "el",        # STE-le-le
     "unsprezece": "un",     # UN-spre-ze-ce
     "ura": "a",             # u-RA
     "verifică": "if",       # ve-RI-fi-că

@@ -77,6 +77,9 @@ class MadeSounds(unittest.TestCase):
             "d2_11_oftat.mp3": (0.5, regret),
             "common/zobo_song_short.mp3": (0.5, praise),
         }
+        # The sound rewards play at the default volume in the sequence that names the object rewards.
+        rewards = (0.5, [f"c_rec_o{n}.mp3" for n in range(1, 11)])
+        around.update({f"c_rec_l{n}.mp3": (0.5, rewards) for n in range(1, 11)})
         for effect, (volume, (speech_volume, sentences)) in around.items():
             with self.subTest(effect=effect):
                 heard = _loudness(SOUND / effect)[0] + 20 * math.log10(volume)

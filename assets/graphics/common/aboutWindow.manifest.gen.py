@@ -6,13 +6,12 @@ word mark, and the web brand's logo."""
 import json
 
 import tikolo_zobo as Z
-from tikolo_cards import caption, card, lines
+from tikolo_cards import caption, card, lines, veiled_day_scene
 from tikolo_icons import about
 from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, soft_shadow_filter
 
 symbols = Z.part_symbols()
-symbols["scene"] = {"svg": "/common/art/scene/day.svg"}
-symbols["dimmer"] = {"draw": [{"rect": [0, 0, 800, 600], "fill": PALETTE["ink"], "alpha": 0.3}]}
+symbols["scene"] = {"svgText": veiled_day_scene(0.3)}
 symbols["sparkle"] = {"svg": "/common/art/props/sparkle.svg", "pivot": "center"}
 CARD_W, CARD_H = 600, 450
 symbols["aboutCard"] = {"svgText": card(CARD_W, CARD_H, PALETTE["purple"], "Despre joc", about), "pivot": [CARD_W / 2 + 20, CARD_H / 2 + 20]}
@@ -99,7 +98,6 @@ symbols["main"] = {
     "frames": 2,
     "children": [
         {"symbol": "scene"},
-        {"symbol": "dimmer"},
         {"symbol": "opening", "name": "mc"},
         {"symbol": "LogoMakerBig", "name": "sigla_mare2", "frames": 1, "x": CX, "y": 318},
         {"symbol": "LogoBadgeOrange", "name": "sigla_korvalo1", "frames": 1, "x": 170, "y": ROW_Y},

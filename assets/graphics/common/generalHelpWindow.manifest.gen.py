@@ -7,12 +7,11 @@ import json
 
 import tikolo_icons as I
 from tikolo_buttons import button_symbols, round_button
-from tikolo_cards import caption, card, lines
+from tikolo_cards import caption, card, lines, veiled_day_scene
 from tikolo_style import PALETTE, doc
 
 symbols = {}
-symbols["scene"] = {"svg": "/common/art/scene/day.svg"}
-symbols["dimmer"] = {"draw": [{"rect": [0, 0, 800, 600], "fill": PALETTE["ink"], "alpha": 0.3}]}
+symbols["scene"] = {"svgText": veiled_day_scene(0.3)}
 CARD_W, CARD_H = 640, 440
 LEFT, TOP = 80, 30
 
@@ -86,7 +85,7 @@ for n, content in FIELD_TEXT.items():
     symbols[f"txtbox{n}"] = {"text": {"width": 450, "height": 270, "fontSize": 22, "color": PALETTE["ink"],
                                       "align": "left", "multiline": True, "text": content}}
 
-kids = [{"symbol": "scene"}, {"symbol": "dimmer"},
+kids = [{"symbol": "scene"},
         {"symbol": "indexCard", "frames": 1, "x": LEFT, "y": TOP}] + index_kids
 for n in range(1, len(PAGES) + 1):
     f = n + 1

@@ -4,14 +4,13 @@ frame 2 says goodbye with Zobo waving and the button that closes the game ("exit
 import tikolo_icons as I
 import tikolo_zobo as Z
 from tikolo_buttons import button_symbols
-from tikolo_cards import caption, card
+from tikolo_cards import caption, card, veiled_day_scene
 from tikolo_style import PALETTE
 
 
 def exit_window():
     symbols = Z.part_symbols()
-    symbols["scene"] = {"svg": "/common/art/scene/day.svg"}
-    symbols["dimmer"] = {"draw": [{"rect": [0, 0, 800, 600], "fill": PALETTE["ink"], "alpha": 0.35}]}
+    symbols["scene"] = {"svgText": veiled_day_scene(0.35)}
     symbols["questionCard"] = {"svgText": card(600, 400, PALETTE["red"], "Ieșire", I.exit_)}
     symbols["farewellCard"] = {"svgText": card(600, 400, PALETTE["orange"], "La revedere!", I.home)}
     symbols["question"] = caption("Chiar vrei să ieși din joc?", 34, 600, stroke=False)
@@ -36,7 +35,6 @@ def exit_window():
         "frames": 2,
         "children": [
             {"symbol": "scene"},
-            {"symbol": "dimmer"},
             {"symbol": "questionCard", "frames": 1, "x": left, "y": top},
             {"symbol": "farewellCard", "frames": 2, "x": left, "y": top},
             {"symbol": "ZoboAsking", "frames": 1, "x": 230, "y": 290, "scale": 0.62},

@@ -7,12 +7,19 @@
 namespace runtime {
 
 SvgDocument readSvgDocument(const VectorGraphic& graphic, std::string_view who) {
+    std::string problem;
+    SvgDocument document = parseSvgDocument(graphic, problem);
+    if (!problem.empty()) debugLog(std::string(who) + " : unreadable SVG art (" + problem + ").");
+    return document;
+}
+
+SvgDocument parseSvgDocument(const VectorGraphic& graphic, std::string& problem) {
     SvgDocument document;
     GError* error = nullptr;
     document.handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(graphic.svg.data()),
                                                     graphic.svg.size(), &error));
     if (!document.handle) {
-        debugLog(std::string(who) + " : unreadable SVG art (" + (error ? error->message : "?") + ").");
+        problem = error ? error->message : "?";
         if (error) g_error_free(error);
         return document;
     }

@@ -5,6 +5,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <string>
 #include <string_view>
 
 namespace runtime {
@@ -19,5 +20,8 @@ struct SvgDocument {
 // The document's own size, else the graphic's bounds from the SVG's origin to their right and bottom
 // edges. Unreadable art is told in a debug line that starts with `who`.
 SvgDocument readSvgDocument(const VectorGraphic& graphic, std::string_view who);
+// The same without the debug line (for a thread other than the game's): why the art is unreadable
+// is left in `problem`.
+SvgDocument parseSvgDocument(const VectorGraphic& graphic, std::string& problem);
 
 } // namespace runtime

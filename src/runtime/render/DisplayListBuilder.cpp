@@ -64,7 +64,36 @@ std::uint64_t subtreeSignature(const DisplayObject& object) {
 
 void DisplayListBuilder::build(const DisplayObject& root, const Target& target, DisplayList& out) {
     target_ = target;
+    leaves_.clear();
+    collectLeaves(root, target.rootToDevice, leaves_);
+    cache_.rasteriseAhead(leaves_);
+    leaves_.clear();
     visitContent(root, target.rootToDevice, 1, out);
+}
+
+void DisplayListBuilder::collectLeaves(const DisplayObject& object, const Matrix& toDevice,
+                                       std::vector<RasterCache::GraphicLeaf>& out) const {
+    if (GraphicPtr graphic = ownGraphic(object)) out.push_back({&object, std::move(graphic), toDevice});
+    if (!object.isContainer()) return;
+    for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
+        if (!child->visible() || !(child->alpha() > 0)) continue;
+        const Matrix childToDevice = toDevice * child->matrix();
+        if (!child->filters().empty()) {
+            // A filtered image that is kept is drawn without its leaves.
+            const auto found = filtered_.find(child.get());
+            if (found != filtered_.end() && found->second.owner.lock().get() == child.get() &&
+                reusable(found->second, *child, childToDevice, subtreeSignature(*child)))
+                continue;
+        }
+        collectLeaves(*child, childToDevice, out);
+    }
+}
+
+bool DisplayListBuilder::reusable(const Filtered& entry, const DisplayObject& object, const Matrix& toDevice,
+                                  std::uint64_t signature) const {
+    return entry.image && entry.signature == signature && entry.filters == object.filters() &&
+           entry.filterScaleX == target_.filterScaleX && entry.filterScaleY == target_.filterScaleY &&
+           sameLinear(entry.toDevice, toDevice);
 }
 
 void DisplayListBuilder::visit(const DisplayObject& object, const Matrix& parentToDevice, double parentAlpha,
@@ -127,10 +156,7 @@ void DisplayListBuilder::visitFiltered(const DisplayObject& object, const Matrix
     }
     entry.lastUsedFrame = frame_;
     const std::uint64_t signature = subtreeSignature(object);
-    const bool reusable = entry.image && entry.signature == signature && entry.filters == object.filters() &&
-                          entry.filterScaleX == target_.filterScaleX &&
-                          entry.filterScaleY == target_.filterScaleY && sameLinear(entry.toDevice, toDevice);
-    if (!reusable) {
+    if (!reusable(entry, object, toDevice, signature)) {
         entry.image.reset();
         entry.signature = signature;
         entry.filters = object.filters();

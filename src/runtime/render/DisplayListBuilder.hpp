@@ -45,6 +45,11 @@ private:
         std::uint64_t lastUsedFrame = 0;
     };
 
+    // The graphics build() will ask the cache for, to have them rasterised at once beforehand.
+    void collectLeaves(const DisplayObject& object, const Matrix& toDevice,
+                       std::vector<RasterCache::GraphicLeaf>& out) const;
+    bool reusable(const Filtered& entry, const DisplayObject& object, const Matrix& toDevice,
+                  std::uint64_t signature) const;
     void visit(const DisplayObject& object, const Matrix& toDevice, double alpha, DisplayList& out);
     void visitContent(const DisplayObject& object, const Matrix& toDevice, double alpha, DisplayList& out);
     void visitFiltered(const DisplayObject& object, const Matrix& toDevice, double alpha, DisplayList& out);
@@ -52,6 +57,7 @@ private:
 
     RasterCache& cache_;
     Target target_;
+    std::vector<RasterCache::GraphicLeaf> leaves_;
     std::unordered_map<const DisplayObject*, Filtered> filtered_;
     std::uint64_t frame_ = 1;
     std::uint64_t filteredMade_ = 0;

@@ -44,11 +44,49 @@ void boxPass(std::vector<float>& plane, int width, int height, int channels, int
     }
 }
 
+// The same box down the columns, all of them at once: a running sum per column and channel while
+// the rows are walked in order (a column at a time strides through memory, several times slower:
+// 19 ms of a change of screen for the still between the screens). The rows the box leaves are
+// kept as they were in a ring of radius + 1 rows.
+void columnPass(std::vector<float>& plane, int width, int height, int channels, int radius,
+                std::vector<float>& ring) {
+    if (radius <= 0) return;
+    const std::size_t row = std::size_t(width) * channels;
+    const float norm = 1.0f / float(2 * radius + 1);
+    const auto rowOf = [&](int y) { return plane.begin() + std::ptrdiff_t(std::size_t(y) * row); };
+    const auto kept = [&](int y) {
+        return ring.begin() + std::ptrdiff_t(std::size_t(y % (radius + 1)) * row);
+    };
+    ring.resize(std::size_t(radius + 1) * row);
+    std::vector<double> sum(row, 0.0);
+    for (int y = 0; y <= std::min(radius, height - 1); ++y) {
+        const auto from = rowOf(y);
+        for (std::size_t k = 0; k < row; ++k)
+            sum[k] += from[std::ptrdiff_t(k)];
+    }
+    for (int y = 0; y < height; ++y) {
+        const auto out = rowOf(y);
+        std::copy(out, out + std::ptrdiff_t(row), kept(y));
+        for (std::size_t k = 0; k < row; ++k)
+            out[std::ptrdiff_t(k)] = float(sum[k]) * norm;
+        if (const int enter = y + radius + 1; enter < height) {
+            const auto from = rowOf(enter);
+            for (std::size_t k = 0; k < row; ++k)
+                sum[k] += from[std::ptrdiff_t(k)];
+        }
+        if (const int leave = y - radius; leave >= 0) {
+            const auto from = kept(leave);
+            for (std::size_t k = 0; k < row; ++k)
+                sum[k] -= from[std::ptrdiff_t(k)];
+        }
+    }
+}
+
 void blurPlane(std::vector<float>& plane, int width, int height, int channels, int rx, int ry, int passes) {
     std::vector<float> line;
     for (int p = 0; p < passes; ++p) {
         boxPass(plane, width, height, channels, rx, true, line);
-        boxPass(plane, width, height, channels, ry, false, line);
+        columnPass(plane, width, height, channels, ry, line);
     }
 }
 

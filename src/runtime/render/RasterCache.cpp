@@ -4,8 +4,20 @@
 #include "runtime/render/DrawnFrame.hpp"
 #include "runtime/render/TextPainter.hpp"
 
+#include "runtime/core/Log.hpp"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <unordered_set>
 
 namespace runtime {
 namespace {
@@ -67,12 +79,29 @@ std::shared_ptr<BitmapData> cropped(const BitmapData& image, const PixelArea& ar
     return out;
 }
 
+// Threads a first frame's rasterising may use: a few, as the machine is shared with the game's
+// other threads (sound, decoding) and a child's machine may have few cores.
+int defaultThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+// Art whose SVG has text: drawn on the game's thread only (see rasteriseAhead).
+bool hasText(const VectorGraphic& graphic) {
+    return graphic.svg.find("<text") != std::string::npos;
+}
+
 } // namespace
 
 RasterCache::RasterCache(std::size_t byteBudget, int keepFrames)
-    : byteBudget_(byteBudget), keepFrames_(keepFrames) {}
+    : byteBudget_(byteBudget), keepFrames_(keepFrames), threads_(defaultThreads()) {}
 
-RasterCache::Wanted RasterCache::wantedScale(const DisplayObject& owner, const Matrix& toDevice) {
+RasterCache::Wanted RasterCache::scaleOf(const DisplayObject& owner, const Matrix& toDevice) const {
     Wanted wanted{};
     if (isAxisAligned(toDevice)) {
         wanted.scaleX = std::abs(toDevice.a), wanted.scaleY = std::abs(toDevice.d);
@@ -92,21 +121,27 @@ RasterCache::Wanted RasterCache::wantedScale(const DisplayObject& owner, const M
         return wanted;
     }
     wanted.keyX = scaleKey(wanted.scaleX), wanted.keyY = scaleKey(wanted.scaleY);
+    const auto memo = memos_.find(&owner);
+    const bool known =
+        memo != memos_.end() && !memo->second.owner.expired() && memo->second.owner.lock().get() == &owner;
+    wanted.steady = known && memo->second.scaleKeyX == wanted.keyX && memo->second.scaleKeyY == wanted.keyY;
+    return wanted;
+}
 
+RasterCache::Wanted RasterCache::wantedScale(const DisplayObject& owner, const Matrix& toDevice) {
+    const Wanted wanted = scaleOf(owner, toDevice);
+    if (wanted.scaleX == 0 || draftDrawing_) return wanted;
     auto& memo = memos_[&owner];
     if (memo.owner.expired() || memo.owner.lock().get() != &owner) {
         memo = Memo{};
         memo.owner = owner.shared();
     }
-    wanted.steady = memo.scaleKeyX == wanted.keyX && memo.scaleKeyY == wanted.keyY;
     memo.scaleKeyX = wanted.keyX, memo.scaleKeyY = wanted.keyY;
     memo.lastSeenFrame = frame_;
     return wanted;
 }
 
-template <class Paint>
-const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const Rect& bounds,
-                                     Paint&& paint) {
+Raster* RasterCache::findRaster(Source& source, const Wanted& wanted) {
     Raster* best = nullptr;
     double bestMiss = 0;
     for (auto& raster : source.rasters) {
@@ -120,12 +155,19 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
         const double miss = std::max(missX, missY);
         if (miss <= std::log2(kReuseRatio) && (!best || miss < bestMiss)) best = &raster, bestMiss = miss;
     }
-    if (best) {
-        if (best->scaleKeyX != wanted.keyX || best->scaleKeyY != wanted.keyY) approximated_ = true;
-        best->lastUsedFrame = frame_;
-        return best;
+    if (!best && draftDrawing_) {
+        // A draft is blurred once drawn: the screen's own raster, finer than it needs, serves it
+        // scaled down, instead of every picture of the screen being rasterised again for it.
+        for (auto& raster : source.rasters)
+            if (raster.scaleKeyX >= wanted.keyX && raster.scaleKeyY >= wanted.keyY &&
+                (!best || raster.scaleKeyX < best->scaleKeyX))
+                best = &raster;
     }
+    if (best) best->lastUsedFrame = frame_;
+    return best;
+}
 
+std::optional<RasterCache::Plan> RasterCache::planFor(const Wanted& wanted, const Rect& bounds) {
     double qx = wanted.scaleX, qy = wanted.scaleY;
     const double side = std::max(bounds.width * qx, bounds.height * qy) + 2;
     if (side > kMaxSide) {
@@ -145,17 +187,19 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
     const int ox = low(bounds.x * qx), oy = low(bounds.y * qy);
     const int width = high(bounds.right() * qx) - ox;
     const int height = high(bounds.bottom() * qy) - oy;
-    if (width <= 0 || height <= 0) return nullptr;
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return Plan{qx, qy, ox, oy, width, height};
+}
 
-    dropLargeUnused(pixelBytes(width, height));
-    auto image = std::make_shared<BitmapData>(width, height);
+template <class Paint> RasterCache::Painted RasterCache::paintRaster(const Plan& plan, Paint&& paint) {
+    auto image = std::make_shared<BitmapData>(plan.width, plan.height);
     {
-        SurfaceHandle surface(
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image->pixels.data()),
-                                                CAIRO_FORMAT_ARGB32, width, height, width * 4));
+        SurfaceHandle surface(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(image->pixels.data()), CAIRO_FORMAT_ARGB32, plan.width,
+            plan.height, plan.width * 4));
         CairoHandle cr(cairo_create(surface.get()));
-        cairo_translate(cr.get(), -ox, -oy);
-        cairo_scale(cr.get(), qx, qy);
+        cairo_translate(cr.get(), -plan.ox, -plan.oy);
+        cairo_scale(cr.get(), plan.qx, plan.qy);
         paint(cr.get());
         cairo_surface_flush(surface.get());
     }
@@ -166,31 +210,44 @@ const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const
     // Art with no colour at all keeps a 1 × 1 raster: an entry that draws nothing, so that it is not
     // rasterised again every frame.
     const PixelArea coloured = colouredArea(*image);
-    const PixelArea content = coloured.empty() ? PixelArea{0, 0, 1, 1} : grown(coloured, 1, width, height);
-    int cx = 0, cy = 0;
-    if (content.pixels() * 4 < std::int64_t(width) * height * 3) {
-        image = cropped(*image, content);
-        cx = content.x, cy = content.y;
-    }
+    const PixelArea content =
+        coloured.empty() ? PixelArea{0, 0, 1, 1} : grown(coloured, 1, plan.width, plan.height);
+    if (content.pixels() * 4 < std::int64_t(plan.width) * plan.height * 3)
+        return {cropped(*image, content), content.x, content.y};
+    return {std::move(image), 0, 0};
+}
+
+Raster& RasterCache::keep(Source& source, const Wanted& wanted, const Plan& plan, Painted painted) {
     Raster raster;
-    raster.opaque = fullyOpaque(*image);
-    raster.toLocal = {1 / qx, 0, 0, 1 / qy, (ox + cx) / qx, (oy + cy) / qy};
-    stats_.bytes += pixelBytes(image->width, image->height);
-    raster.image = std::move(image);
+    raster.opaque = fullyOpaque(*painted.image);
+    raster.toLocal = {
+        1 / plan.qx, 0, 0, 1 / plan.qy, (plan.ox + painted.cx) / plan.qx, (plan.oy + painted.cy) / plan.qy};
+    stats_.bytes += pixelBytes(painted.image->width, painted.image->height);
+    raster.image = std::move(painted.image);
     raster.scaleKeyX = wanted.keyX, raster.scaleKeyY = wanted.keyY;
     raster.lastUsedFrame = frame_;
     raster.madeFrame = frame_;
     ++stats_.rasters;
     ++stats_.made;
     source.rasters.push_back(std::move(raster));
-    return &source.rasters.back();
+    return source.rasters.back();
 }
 
-const Raster* RasterCache::graphicRaster(const DisplayObject& owner, const GraphicPtr& graphic,
-                                         const Matrix& toDevice) {
-    if (!graphic || graphic->bounds.empty()) return nullptr;
-    const Wanted wanted = wantedScale(owner, toDevice);
-    if (wanted.scaleX == 0) return nullptr;
+template <class Paint>
+const Raster* RasterCache::rasterFor(Source& source, const Wanted& wanted, const Rect& bounds,
+                                     Paint&& paint) {
+    if (Raster* found = findRaster(source, wanted)) {
+        if (!draftDrawing_ && (found->scaleKeyX != wanted.keyX || found->scaleKeyY != wanted.keyY))
+            approximated_ = true;
+        return found;
+    }
+    const std::optional<Plan> plan = planFor(wanted, bounds);
+    if (!plan) return nullptr;
+    dropLargeUnused(pixelBytes(plan->width, plan->height));
+    return &keep(source, wanted, *plan, paintRaster(*plan, paint));
+}
+
+RasterCache::Source& RasterCache::graphicSource(const GraphicPtr& graphic) {
     auto& source = graphics_[graphic.get()];
     if (source.graphic.lock() != graphic) {
         // A new graphic at an address a dead one had.
@@ -199,8 +256,102 @@ const Raster* RasterCache::graphicRaster(const DisplayObject& owner, const Graph
         source = Source{};
         source.graphic = graphic;
     }
-    return rasterFor(source, wanted, graphic->bounds,
+    return source;
+}
+
+const Raster* RasterCache::graphicRaster(const DisplayObject& owner, const GraphicPtr& graphic,
+                                         const Matrix& toDevice) {
+    if (!graphic || graphic->bounds.empty()) return nullptr;
+    const Wanted wanted = wantedScale(owner, toDevice);
+    if (wanted.scaleX == 0) return nullptr;
+    return rasterFor(graphicSource(graphic), wanted, graphic->bounds,
                      [&](cairo_t* cr) { paintGraphic(cr, graphic, documents_); });
+}
+
+void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
+    struct Job {
+        GraphicPtr graphic;
+        Source* source;
+        Wanted wanted;
+        Plan plan;
+        const SvgDocument* document; // null: read on the job's thread into `read`
+        SvgDocument read;
+        std::string problem;
+        Painted painted;
+    };
+    std::vector<Job> jobs;
+    std::unordered_set<const VectorGraphic*> taken;
+    std::size_t largest = 0, total = 0;
+    for (const auto& leaf : leaves) {
+        if (!leaf.graphic || leaf.graphic->bounds.empty()) continue;
+        const Wanted wanted = scaleOf(*leaf.owner, leaf.toDevice);
+        if (wanted.scaleX == 0) continue;
+        Source& source = graphicSource(leaf.graphic);
+        // A graphic shown twice at two scales gets its second raster where it is drawn.
+        if (findRaster(source, wanted) || !taken.insert(leaf.graphic.get()).second) continue;
+        const std::optional<Plan> plan = planFor(wanted, leaf.graphic->bounds);
+        if (!plan) continue;
+        largest = std::max(largest, pixelBytes(plan->width, plan->height));
+        total += pixelBytes(plan->width, plan->height);
+        jobs.push_back({leaf.graphic, &source, wanted, *plan, documents_.find(leaf.graphic), {}, {}, {}});
+    }
+    // A few small pictures (a mouth's next shape, a button's glow) cost less than starting threads
+    // and giving memory back: they are made where they are drawn.
+    if (jobs.size() < 2 || threads_ < 2 || total < kAheadBytes) return;
+    dropLargeUnused(largest);
+
+    const auto run = [](Job& job) {
+        if (!job.document && !job.graphic->svg.empty()) {
+            job.read = parseSvgDocument(*job.graphic, job.problem);
+            job.document = &job.read;
+        }
+        job.painted =
+            paintRaster(job.plan, [&](cairo_t* cr) { paintGraphic(cr, job.graphic, job.document); });
+    };
+    // The largest first, so that no thread is left with a big one at the end.
+    std::vector<Job*> shared, ownThread;
+    for (auto& job : jobs)
+        (hasText(*job.graphic) ? ownThread : shared).push_back(&job);
+    std::stable_sort(shared.begin(), shared.end(), [](const Job* a, const Job* b) {
+        return std::int64_t(a->plan.width) * a->plan.height > std::int64_t(b->plan.width) * b->plan.height;
+    });
+    std::atomic<std::size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        try {
+            for (std::size_t i; (i = next++) < shared.size();)
+                run(*shared[i]);
+        } catch (...) {
+            const std::lock_guard lock(failureLock);
+            if (!failure) failure = std::current_exception();
+            next = shared.size();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t wanted = std::min(shared.size(), std::size_t(threads_ - 1));
+        try {
+            while (helpers.size() < wanted)
+                helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No thread to be had: the rest is drawn here.
+        }
+        for (Job* job : ownThread)
+            run(*job);
+        work();
+    } // joined
+    if (failure) std::rethrow_exception(failure);
+
+    for (auto& job : jobs) {
+        if (!job.problem.empty()) debugLog("SvgDocuments : unreadable SVG art (" + job.problem + ").");
+        keep(*job.source, job.wanted, job.plan, std::move(job.painted));
+    }
+    // The documents read here go with their jobs: a screen's art is rasterised once and seldom
+    // again, and all of its documents at once took 1.5-2 MB. What the threads freed (the documents,
+    // the uncropped canvases) goes back to the system rather than staying in the heap.
+    jobs.clear();
+    releaseFreedMemory();
 }
 
 const Raster* RasterCache::textRaster(const TextField& field, const Matrix& toDevice) {
@@ -287,7 +438,7 @@ void RasterCache::endFrame() {
         owner->erase(owner->begin() + (victim - owner->data()));
     }
     std::erase_if(memos_, [&](const auto& entry) { return entry.second.lastSeenFrame <= oldest; });
-    documents_.prune();
+    documents_.prune(keepFrames_);
     approximated_ = false;
     ++frame_;
 }

@@ -6,8 +6,10 @@
 #include "runtime/display/TextField.hpp"
 #include "runtime/render/VectorPainter.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,14 +54,30 @@ public:
                                 const Matrix& toDevice);
     const Raster* textRaster(const TextField& field, const Matrix& toDevice);
 
+    // A graphic a frame about to be drawn shows, with its owner's transform to the device.
+    struct GraphicLeaf {
+        const DisplayObject* owner;
+        GraphicPtr graphic;
+        Matrix toDevice;
+    };
+    // Makes, on up to `threads()` threads at once, the rasters of `leaves` that graphicRaster would
+    // make one after another in this frame, which then finds them: a new screen's first frame has all
+    // its pictures to rasterise. Each graphic is drawn by one thread (its parsed document is not
+    // shared); art with text stays on the calling thread, as the font libraries' glyph caches are
+    // not safe to fill from several threads. A frame with little to paint (under kAheadBytes of
+    // canvases) is left to graphicRaster.
+    void rasteriseAhead(const std::vector<GraphicLeaf>& leaves);
+    void setThreads(int threads) { threads_ = std::max(1, threads); }
+    int threads() const { return threads_; }
+
     // Ends a frame: ages and evicts entries.
     void endFrame();
     // Drops the rasters made in `frame` and used in no other: those of a one-off drawing (a snapshot
     // at a scale the screen does not show), which would otherwise be kept until they age out.
     void dropMadeOnlyFor(std::uint64_t frame);
-    // While set, rasters are made at a few scales per octave (see wantedScale) and the screen's own
-    // record of its leaves' scales is left alone: for a drawing that is blurred, such as the still
-    // between two screens.
+    // While set, a finer raster the screen already has is used, else rasters are made at a few
+    // scales per octave (see scaleOf), and the screen's own record of its leaves' scales is left
+    // alone: for a drawing that is blurred, such as the still between two screens.
     void setDraftDrawing(bool draft) { draftDrawing_ = draft; }
     void clear();
     const Stats& stats() const { return stats_; }
@@ -87,13 +105,35 @@ private:
         bool steady;
     };
 
+    // Where a raster goes: its scale and its pixel box.
+    struct Plan {
+        double qx, qy;
+        int ox, oy, width, height;
+    };
+    // A raster's pixels as painted, cropped to their colour at (cx, cy) of the planned box.
+    struct Painted {
+        std::shared_ptr<BitmapData> image;
+        int cx = 0, cy = 0;
+    };
+
+    // The scale `owner` wants, its steadiness read from the record of earlier frames.
+    Wanted scaleOf(const DisplayObject& owner, const Matrix& toDevice) const;
+    // The same, recording this frame's scale.
     Wanted wantedScale(const DisplayObject& owner, const Matrix& toDevice);
+    Source& graphicSource(const GraphicPtr& graphic);
+    // A raster of `source` that serves `wanted` (marked used in this frame), nullptr when one must be made.
+    Raster* findRaster(Source& source, const Wanted& wanted);
+    static std::optional<Plan> planFor(const Wanted& wanted, const Rect& bounds);
+    template <class Paint> static Painted paintRaster(const Plan& plan, Paint&& paint);
+    Raster& keep(Source& source, const Wanted& wanted, const Plan& plan, Painted painted);
     template <class Paint>
     const Raster* rasterFor(Source& source, const Wanted& wanted, const Rect& bounds, Paint&& paint);
     void drop(const Raster& raster);
     // Before a raster of `comingBytes` is made: drops the large rasters this frame has not drawn.
     void dropLargeUnused(std::size_t comingBytes);
     static constexpr std::size_t kLargeBytes = 1u << 20;
+    // Canvases a frame must paint, at least, for rasteriseAhead to use threads (a screen's start).
+    static constexpr std::size_t kAheadBytes = 4u << 20;
 
     std::unordered_map<const VectorGraphic*, Source> graphics_;
     std::unordered_map<std::string, Source> texts_;
@@ -104,6 +144,7 @@ private:
     std::uint64_t frame_ = 1;
     bool approximated_ = false;
     bool draftDrawing_ = false;
+    int threads_;
     Stats stats_;
 };
 

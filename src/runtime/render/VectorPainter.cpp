@@ -192,31 +192,41 @@ private:
 
 RsvgHandle* SvgDocuments::documentOf(const GraphicPtr& graphic) {
     if (!graphic || graphic->svg.empty()) return nullptr;
-    auto found = documents_.find(graphic.get());
-    if (found != documents_.end() && found->second.graphic.lock() == graphic)
-        return found->second.handle.get();
-    Entry entry;
-    entry.graphic = graphic;
-    SvgDocument document = readSvgDocument(*graphic, "SvgDocuments");
-    entry.handle = std::move(document.handle);
-    entry.width = document.width, entry.height = document.height;
-    auto& slot = documents_[graphic.get()];
-    slot = std::move(entry);
-    return slot.handle.get();
+    if (const SvgDocument* known = find(graphic)) return known->handle.get();
+    auto& entry = documents_[graphic.get()];
+    entry = Entry{graphic, readSvgDocument(*graphic, "SvgDocuments"), frame_};
+    return entry.document.handle.get();
 }
 
-void SvgDocuments::prune() {
-    std::erase_if(documents_, [](const auto& entry) { return entry.second.graphic.expired(); });
+const SvgDocument* SvgDocuments::find(const GraphicPtr& graphic) {
+    const auto found = documents_.find(graphic.get());
+    if (found == documents_.end() || found->second.graphic.lock() != graphic) return nullptr;
+    found->second.lastUsedFrame = frame_;
+    return &found->second.document;
+}
+
+void SvgDocuments::prune(int keepFrames) {
+    std::erase_if(documents_, [&](const auto& entry) {
+        return entry.second.graphic.expired() || entry.second.lastUsedFrame + keepFrames <= frame_;
+    });
+    ++frame_;
 }
 
 void paintGraphic(cairo_t* cr, const GraphicPtr& graphic, SvgDocuments& documents) {
     if (!graphic) return;
+    documents.documentOf(graphic);
+    paintGraphic(cr, graphic, documents.find(graphic));
+}
+
+void paintGraphic(cairo_t* cr, const GraphicPtr& graphic, const SvgDocument* document) {
+    if (!graphic) return;
     cairo_save(cr);
-    if (RsvgHandle* svg = documents.documentOf(graphic)) {
-        const auto& entry = documents.documents_.at(graphic.get());
-        const RsvgRectangle viewport{graphic->svgOrigin.x, graphic->svgOrigin.y, entry.width, entry.height};
+    if (document && document->handle) {
+        const RsvgRectangle viewport{graphic->svgOrigin.x, graphic->svgOrigin.y, document->width,
+                                     document->height};
         GError* error = nullptr;
-        if (!rsvg_handle_render_document(svg, cr, &viewport, &error) && error) g_error_free(error);
+        if (!rsvg_handle_render_document(document->handle.get(), cr, &viewport, &error) && error)
+            g_error_free(error);
     }
     if (!graphic->commands.empty()) CommandPainter(cr).run(graphic->commands);
     cairo_restore(cr);

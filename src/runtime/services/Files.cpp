@@ -118,9 +118,10 @@ void Files::removeAbandonedTemporaries(const std::string& path) {
     }
 }
 
-void Files::writeAtomically(const std::string& path, std::string_view bytes,
-                            const std::function<void(const std::string&)>& beforeRename,
-                            unsigned permissions) {
+namespace {
+
+// The bytes in a new, flushed temporary file beside `path`; nothing is left behind when it fails.
+std::string writeTemporary(const std::string& path, std::string_view bytes, unsigned permissions) {
     const std::string tempPath = temporaryPathFor(path);
     Descriptor fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
     if (fd.get() < 0)
@@ -134,6 +135,27 @@ void Files::writeAtomically(const std::string& path, std::string_view bytes,
         if (::close(fd.release()) != 0)
             throw Error("Files.writeAtomically: cannot close " + quoted(tempPath) + ": " +
                         systemReason(errno));
+    } catch (...) {
+        ::unlink(tempPath.c_str());
+        throw;
+    }
+    return tempPath;
+}
+
+// A rename is only durable once the folder's entry is on disk.
+void syncFolderOf(const std::string& path) {
+    const std::string folder = Path::dirname(path);
+    Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+} // namespace
+
+void Files::writeAtomically(const std::string& path, std::string_view bytes,
+                            const std::function<void(const std::string&)>& beforeRename,
+                            unsigned permissions) {
+    const std::string tempPath = writeTemporary(path, bytes, permissions);
+    try {
         if (beforeRename) beforeRename(tempPath);
         if (::rename(tempPath.c_str(), path.c_str()) != 0)
             throw Error("Files.writeAtomically: cannot replace " + quoted(path) + ": " + systemReason(errno));
@@ -141,10 +163,52 @@ void Files::writeAtomically(const std::string& path, std::string_view bytes,
         ::unlink(tempPath.c_str());
         throw;
     }
-    // The rename is only durable once the folder's entry is on disk.
-    const std::string folder = Path::dirname(path);
-    Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
+    syncFolderOf(path);
+}
+
+void Files::writeAllAtomically(const std::vector<std::pair<std::string, std::string>>& files) {
+    struct Step {
+        const std::string& path;
+        std::string temp;
+        std::string old; // a second name of the file as it was ("" when there was none)
+        bool replaced = false;
+    };
+    std::vector<Step> steps;
+    const auto undo = [&steps] {
+        for (Step& step : steps) {
+            if (step.replaced && !step.old.empty())
+                ::rename(step.old.c_str(), step.path.c_str());
+            else if (step.replaced)
+                ::unlink(step.path.c_str());
+            if (!step.temp.empty() && !step.replaced) ::unlink(step.temp.c_str());
+            if (!step.old.empty() && !step.replaced) ::unlink(step.old.c_str());
+        }
+    };
+    try {
+        // Every new text is on disk, and every old file has a second name, before any file changes.
+        for (const auto& [path, bytes] : files) {
+            Step& step = steps.emplace_back(Step{path, writeTemporary(path, bytes, 0666), ""});
+            if (!isRegularFile(path)) continue;
+            std::string old = temporaryPathFor(path);
+            if (::link(path.c_str(), old.c_str()) != 0)
+                throw Error("Files.writeAtomically: cannot keep " + quoted(path) +
+                            " while it is replaced: " + systemReason(errno));
+            step.old = std::move(old);
+        }
+        for (Step& step : steps) {
+            if (::rename(step.temp.c_str(), step.path.c_str()) != 0)
+                throw Error("Files.writeAtomically: cannot replace " + quoted(step.path) + ": " +
+                            systemReason(errno));
+            step.replaced = true;
+        }
+    } catch (...) {
+        undo();
+        throw;
+    }
+    for (const Step& step : steps) {
+        if (!step.old.empty()) ::unlink(step.old.c_str());
+        syncFolderOf(step.path);
+    }
 }
 
 Files::BoundedRead Files::readBounded(const std::string& path, std::size_t maxBytes) {

@@ -29,6 +29,10 @@ struct Files {
     static void writeAtomically(const std::string& path, std::string_view bytes,
                                 const std::function<void(const std::string& tempPath)>& beforeRename = {},
                                 unsigned permissions = 0666);
+    // Replaces several files so that a reader finds either all of them as they were or all of them new,
+    // as far as the system allows: every new text is written and flushed first, then the files are
+    // renamed into place one by one, and when one cannot be, those already replaced are put back.
+    static void writeAllAtomically(const std::vector<std::pair<std::string, std::string>>& files);
 
     // A read that tells apart what is not there, what is not a small regular file (a folder, a FIFO, a
     // device, a file over `maxBytes`) and what could not be read (permission, I/O error, no descriptors).

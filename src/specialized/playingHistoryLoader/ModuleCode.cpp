@@ -33,8 +33,8 @@ void ModuleCode::buttonClicked(runtime::Event& event) {
     if (!button || answered_) return;
     answered_ = true;
     if (button->name() == NO) {
-        // The stores write each file whole or not at all and say in the debug output when one could not
-        // be written; the child goes on either way, with the history cleared for this run.
+        // Both progress files are replaced together or both stay as they were; the child goes on either
+        // way, with the history cleared for this run.
         try {
             zobolegs::RewardsSystem::resetPlayingHistory();
         } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reusables/ZoboLegs/Modules/Module.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/FinalEmoticonsAndRewardChoice.hpp"
 
 #include <array>
 #include <memory>
@@ -17,7 +18,9 @@ public:
     static inline const std::string NO = "bt_nu";
 
     // How often each of the four emoticons was picked in this run (emoticon n at n - 1); never stored.
-    static inline std::array<int, 4> collectedEmoticons{};
+    // The end-of-level sequence, which raises them, keeps them under the game's own layer.
+    static inline std::array<int, 4>& collectedEmoticons =
+        zobolegs::FinalEmoticonsAndRewardChoice::collectedEmoticons;
 
     ModuleCode(std::shared_ptr<zobolegs::ModuleInitializer> settings,
                std::shared_ptr<zobolegs::WindowMenu> menu);

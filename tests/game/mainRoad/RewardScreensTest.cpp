@@ -94,8 +94,9 @@ TEST_F(RewardScreensTest, AHistoryThatCannotBeWrittenIsToldAndTheScreenGoesOn) {
     fs::create_directory(progressFolder() / "playingHistory.txt");
     answer(playingHistoryLoader::ModuleCode::NO);
     EXPECT_THAT(loaded, ElementsAre(playingHistoryLoader::Initializer::CLASS_NAME, "mod_0_0_0::Initializer"));
-    EXPECT_TRUE(debug.any("was not written"));
+    EXPECT_TRUE(debug.any("the history could not be cleared"));
     EXPECT_TRUE(fs::is_directory(progressFolder() / "playingHistory.txt"));
+    EXPECT_EQ(file("marks_rewards.txt"), MARKS) << "the marks are cleared with the history or not at all";
     EXPECT_FALSE(RewardsSystem::getGameCompleted(1, 1)) << "cleared for this run all the same";
 }
 
@@ -261,6 +262,22 @@ TEST_F(GameStartEmoticonsTest, TheChildPicksAnEmoticonBeforeTheTaskAndThePickIsK
     EXPECT_NE(std::find(main.begin(), main.end(), "end magic.mp3"), main.end());
     ASSERT_TRUE(module().moduleTask()) << "then the game's task begins";
     EXPECT_FALSE(debug.any("GameStartEmoticonsChoice:"));
+}
+
+TEST_F(GameStartEmoticonsTest, LeavingTheGameWhileTheEmoticonFliesSilencesTheSequence) {
+    start(mod_2_2_1::Initializer::CLASS_NAME);
+    tapWindowChild("bt1");
+    settle();
+    tapWindowChild("bt2");
+    settle(600);
+    tapWindowChild("bt2");
+    settle(100);
+    loader->loadModule(InitializerClass("mod_0_0_0::Initializer"));
+    settle(8000);
+    for (const auto& line : soundsOn("mainAudioChannel"))
+        EXPECT_NE(line, "start magic.mp3") << "the magic does not sound over the menu";
+    EXPECT_FALSE(sequence->window());
+    EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
 }
 
 } // namespace

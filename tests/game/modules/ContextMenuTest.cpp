@@ -73,7 +73,10 @@ TEST_F(ContextMenuTest, TheEntriesAskTheModuleOnScreenForTheirModules) {
 
     load("tests::Menu");
     ContextMenu::choose("About ZoboTap");
-    EXPECT_TRUE(debug.any("\"" + DefaultInitializerModules::ABOUT().name() + "\""))
+    // Whether the game's own screens are registered depends on the tests run before in this process.
+    const std::string about = DefaultInitializerModules::ABOUT().name();
+    const auto asked = loader->moduleInitializer();
+    EXPECT_TRUE((asked && asked->ownClass.name() == about) || debug.any("\"" + about + "\""))
         << "asked for the about screen";
 }
 

@@ -120,6 +120,57 @@ TEST_F(DesktopWrapperTest, FilesAndFoldersAcceptEitherSeparatorAndReportNoErrors
     EXPECT_FALSE(wrapper.saveTextFile(temp / "missing/x.txt", "lost"));
 }
 
+// A group lands whole or not at all, whichever of its files cannot be replaced (a folder in its
+// place), and leaves nothing beside them.
+TEST_F(DesktopWrapperTest, ASaveGroupReplacesEveryFileOrNone) {
+    struct Case {
+        const char* blocked; // the file with a folder in its place, or ""
+        bool lands;
+    };
+    for (const Case c : {Case{"", true}, Case{"a.txt", false}, Case{"b.txt", false}}) {
+        SCOPED_TRACE(c.blocked);
+        TempFolder folder;
+        DesktopWrapper wrapper(DesktopWrapper::Presence::Present, folders());
+        for (const std::string name : {"a", "b"}) {
+            if (name + ".txt" == c.blocked)
+                std::filesystem::create_directory(folder / (name + ".txt"));
+            else
+                TempFolder::write(folder / (name + ".txt"), "old " + name);
+        }
+        const std::string a = folder / "a.txt", b = folder / "b.txt", fresh = folder / "c.txt";
+        bool committed = false;
+        {
+            DesktopWrapper::SaveGroup group(wrapper);
+            ASSERT_TRUE(wrapper.saveTextFile(a, "new a, first"));
+            ASSERT_TRUE(wrapper.saveTextFile(a, "new a"));
+            ASSERT_TRUE(wrapper.saveTextFile(b, "new b"));
+            ASSERT_TRUE(wrapper.saveTextFile(fresh, "new c"));
+            EXPECT_EQ(wrapper.loadTextFile(a), "new a") << "a held file reads as held";
+            EXPECT_EQ(wrapper.readTextFile(b, 100).bytes, "new b");
+            EXPECT_TRUE(wrapper.fileExists(fresh));
+            EXPECT_FALSE(std::filesystem::exists(folder / "c.txt")) << "nothing is written before the commit";
+            committed = group.commit();
+        }
+        EXPECT_EQ(committed, c.lands);
+        for (const std::string name : {"a", "b"})
+            if (name + ".txt" != c.blocked)
+                EXPECT_EQ(TempFolder::read(folder / (name + ".txt")), (c.lands ? "new " : "old ") + name);
+        EXPECT_EQ(std::filesystem::exists(folder / "c.txt"), c.lands);
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            ++entries;
+        EXPECT_EQ(entries, c.lands ? 3 : 2) << "no temporary or kept file is left";
+    }
+    DesktopWrapper wrapper(DesktopWrapper::Presence::Present, folders());
+    {
+        DesktopWrapper::SaveGroup dropped(wrapper);
+        wrapper.saveTextFile(temp / "dropped.txt", "x");
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp / "dropped.txt")) << "a group not committed writes nothing";
+    ASSERT_TRUE(wrapper.saveTextFile(temp / "dropped.txt", "y")) << "and saves go straight out again";
+    EXPECT_EQ(TempFolder::read(temp / "dropped.txt"), "y");
+}
+
 TEST_F(DesktopWrapperTest, ReadyComesOnceOnALaterTurnAndNeverAfterTheWrapperIsGone) {
     int readyCalls = 0;
     {

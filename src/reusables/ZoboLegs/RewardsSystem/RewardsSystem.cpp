@@ -5,6 +5,7 @@
 #include "reusables/ZoboLegs/RewardsSystem/LevelMarkData.hpp"
 #include "reusables/ZoboLegs/RewardsSystem/ProgressEngines.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/services/desktop/DesktopWrapper.hpp"
 
 #include <algorithm>
 #include <map>
@@ -120,6 +121,9 @@ bool RewardsSystem::playingHistoryExists() {
 
 void RewardsSystem::resetPlayingHistory() {
     State& s = initialized();
+    // Both files change together or not at all: a history cleared with its marks kept, or the other
+    // way round, is a state nobody chose.
+    runtime::DesktopWrapper::SaveGroup together(*s.files);
     s.playingHistory->resetPlayingHistory();
     nlohmann::json zeros = nlohmann::json::array();
     s.levelsMarks.clear();
@@ -133,6 +137,9 @@ void RewardsSystem::resetPlayingHistory() {
     s.dataProvider = std::make_unique<JSONDataProvider>(*s.files, Defaults::PLAYING_HYSTORY_FILE_PATH,
                                                         Defaults::MARKS_AND_REWARDS_FILE_NAME);
     s.dataProvider->saveObject("levelsMarks", std::move(zeros));
+    if (!together.commit())
+        throw runtime::Error("RewardsSystem.resetPlayingHistory: the progress files could not be written; "
+                             "they stay as they were");
 }
 
 int RewardsSystem::getDomainReward(int domainIndex) {

@@ -6,8 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace runtime {
 
@@ -64,6 +67,21 @@ public:
     void removeAbandonedTemporaries(std::string_view path);
     // Replaces the whole file (atomically); false when it could not be written.
     bool saveTextFile(std::string_view path, std::string_view text);
+    // While a group is open, saves are held back and land together when it commits: every file of the
+    // group is then new, or, when one of them cannot be written, every one stays as it was. Reads of a
+    // held file see the held text. A group that is not committed drops what it held.
+    class SaveGroup {
+    public:
+        explicit SaveGroup(DesktopWrapper& files);
+        ~SaveGroup();
+        SaveGroup(const SaveGroup&) = delete;
+        SaveGroup& operator=(const SaveGroup&) = delete;
+        // False, told in a debug line, when the files stayed as they were.
+        bool commit();
+
+    private:
+        DesktopWrapper& files_;
+    };
     bool folderExists(std::string_view path) const;
     // Makes one folder whose parent exists; true when it exists afterwards.
     bool makeFolder(std::string_view path);
@@ -99,6 +117,9 @@ private:
     bool ready_ = false;
     Scheduler* readyScheduler_ = nullptr;
     TaskId readyTask_ = 0;
+    // The texts held by the open save group, by local path, in the order first saved.
+    std::optional<std::vector<std::pair<std::string, std::string>>> heldSaves_;
+    const std::string* heldText(const std::string& localPath) const;
     MessageBoxHandler messageBox_;
     std::function<void()> exit_;
     std::function<void()> toFront_;

@@ -1,10 +1,12 @@
 #include "runtime/services/desktop/DesktopWrapper.hpp"
 
+#include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/services/Files.hpp"
 #include "runtime/services/Path.hpp"
 #include "runtime/services/Printable.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,12 +23,22 @@ std::string DesktopWrapper::localPath(std::string_view path) const {
     return Path::normalise(path);
 }
 
+const std::string* DesktopWrapper::heldText(const std::string& local) const {
+    if (!heldSaves_) return nullptr;
+    for (const auto& [path, text] : *heldSaves_)
+        if (path == local) return &text;
+    return nullptr;
+}
+
 bool DesktopWrapper::fileExists(std::string_view path) const {
-    return present_ && !path.empty() && Files::isRegularFile(localPath(path));
+    if (!present_ || path.empty()) return false;
+    const std::string local = localPath(path);
+    return heldText(local) || Files::isRegularFile(local);
 }
 
 std::string DesktopWrapper::loadTextFile(std::string_view path) const {
     if (!present_ || path.empty()) return "";
+    if (const std::string* held = heldText(localPath(path))) return *held;
     try {
         return Files::readText(localPath(path));
     } catch (const std::exception& error) {
@@ -37,6 +49,8 @@ std::string DesktopWrapper::loadTextFile(std::string_view path) const {
 
 Files::BoundedRead DesktopWrapper::readTextFile(std::string_view path, std::size_t maxBytes) const {
     if (!present_ || path.empty()) return {};
+    if (const std::string* held = heldText(localPath(path)))
+        return {Files::BoundedRead::Outcome::Read, *held, ""};
     Files::BoundedRead read = Files::readBounded(localPath(path), maxBytes);
     if (read.bytes.starts_with("\xEF\xBB\xBF")) read.bytes.erase(0, 3);
     return read;
@@ -58,8 +72,38 @@ void DesktopWrapper::removeAbandonedTemporaries(std::string_view path) {
 
 bool DesktopWrapper::saveTextFile(std::string_view path, std::string_view text) {
     if (!present_ || path.empty()) return false;
+    if (heldSaves_) {
+        const std::string local = localPath(path);
+        const auto same = std::ranges::find(*heldSaves_, local, &std::pair<std::string, std::string>::first);
+        if (same != heldSaves_->end())
+            same->second = text;
+        else
+            heldSaves_->emplace_back(local, text);
+        return true;
+    }
     try {
         Files::writeAtomically(localPath(path), text);
+        return true;
+    } catch (const std::exception& error) {
+        debugLog(std::string("DesktopWrapper.saveTextFile: ") + error.what());
+        return false;
+    }
+}
+
+DesktopWrapper::SaveGroup::SaveGroup(DesktopWrapper& files) : files_(files) {
+    if (files_.heldSaves_) throw Error("DesktopWrapper.SaveGroup: a group is open already");
+    files_.heldSaves_.emplace();
+}
+
+DesktopWrapper::SaveGroup::~SaveGroup() {
+    files_.heldSaves_.reset();
+}
+
+bool DesktopWrapper::SaveGroup::commit() {
+    const auto held = std::exchange(files_.heldSaves_, std::nullopt);
+    if (!held || held->empty()) return true;
+    try {
+        Files::writeAllAtomically(*held);
         return true;
     } catch (const std::exception& error) {
         debugLog(std::string("DesktopWrapper.saveTextFile: ") + error.what());

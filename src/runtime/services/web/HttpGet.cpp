@@ -1,16 +1,12 @@
 #include "runtime/services/web/HttpGet.hpp"
 
-#include <curl/curl.h>
+#include "runtime/services/web/CurlLibrary.hpp"
 
 #include <algorithm>
 #include <vector>
 
 namespace runtime {
 namespace {
-
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
 
 bool isHttpAddress(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
@@ -26,16 +22,13 @@ struct HttpGet::Transfers {
         Done done;
     };
 
-    Transfers() {
-        static CurlGlobal global;
-        multi = curl_multi_init();
-    }
+    explicit Transfers(const CurlLibrary& library) : curl(library), multi(curl.multiInit()) {}
     ~Transfers() {
         for (auto& t : list) {
-            curl_multi_remove_handle(multi, t->easy);
-            curl_easy_cleanup(t->easy);
+            curl.multiRemoveHandle(multi, t->easy);
+            curl.easyCleanup(t->easy);
         }
-        curl_multi_cleanup(multi);
+        curl.multiCleanup(multi);
     }
 
     static size_t write(char* data, size_t size, size_t count, void* user) {
@@ -51,22 +44,24 @@ struct HttpGet::Transfers {
         if (it == list.end()) return nullptr;
         auto transfer = std::move(*it);
         list.erase(it);
-        curl_multi_remove_handle(multi, easy);
+        curl.multiRemoveHandle(multi, easy);
         return transfer;
     }
 
+    const CurlLibrary& curl;
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> list;
 };
 
-HttpGet::HttpGet(Scheduler& scheduler) : scheduler_(scheduler), transfers_(std::make_unique<Transfers>()) {}
+// The transfers, and libcurl under them, are set up at the first request.
+HttpGet::HttpGet(Scheduler& scheduler) : scheduler_(scheduler) {}
 
 HttpGet::~HttpGet() {
     if (pollTask_) scheduler_.cancel(pollTask_);
 }
 
 std::size_t HttpGet::inFlight() const {
-    return transfers_->list.size();
+    return transfers_ ? transfers_->list.size() : 0;
 }
 
 void HttpGet::deliverLater(Done done, HttpAnswer answer) {
@@ -79,35 +74,51 @@ HttpGet::RequestId HttpGet::get(const std::string& url, double timeoutMs, Done d
         deliverLater(std::move(done), {false, 0, {}, "not an http or https address: " + url});
         return id;
     }
-    CURL* easy = curl_easy_init();
+    if (!transfers_) {
+        const CurlLibrary* curl = CurlLibrary::get();
+        if (!curl) {
+            deliverLater(std::move(done), {false, 0, {}, "no HTTP library (libcurl) on this system"});
+            return id;
+        }
+        transfers_ = std::make_unique<Transfers>(*curl);
+    }
+    const CurlLibrary& curl = transfers_->curl;
+    CURL* easy = curl.easyInit();
+    if (!easy || !transfers_->multi) {
+        if (easy) curl.easyCleanup(easy);
+        deliverLater(std::move(done), {false, 0, {}, "libcurl cannot start a transfer"});
+        return id;
+    }
     auto transfer = std::make_unique<Transfers::Transfer>(Transfers::Transfer{id, easy, {}, std::move(done)});
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0, timeoutMs)));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfers::write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_multi_add_handle(transfers_->multi, easy);
+    curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0, timeoutMs)));
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfers::write);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.multiAddHandle(transfers_->multi, easy);
     transfers_->list.push_back(std::move(transfer));
     if (!pollTask_) pollTask_ = scheduler_.callEvery(kPollMs, [this] { poll(); });
     return id;
 }
 
 void HttpGet::cancel(RequestId id) {
+    if (!transfers_) return;
     auto& list = transfers_->list;
     const auto it = std::find_if(list.begin(), list.end(), [id](const auto& t) { return t->id == id; });
     if (it == list.end()) return;
     CURL* easy = (*it)->easy;
     transfers_->take(easy);
-    curl_easy_cleanup(easy);
+    transfers_->curl.easyCleanup(easy);
 }
 
 void HttpGet::poll() {
+    const CurlLibrary& curl = transfers_->curl;
     int running = 0;
-    curl_multi_perform(transfers_->multi, &running);
+    curl.multiPerform(transfers_->multi, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(transfers_->multi, &left)) {
+    while (CURLMsg* message = curl.multiInfoRead(transfers_->multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* easy = message->easy_handle;
         const CURLcode code = message->data.result;
@@ -116,12 +127,12 @@ void HttpGet::poll() {
         HttpAnswer answer;
         if (code == CURLE_OK) {
             answer.ok = true;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answer.status);
+            curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &answer.status);
             answer.body = std::move(transfer->body);
         } else {
-            answer.error = curl_easy_strerror(code);
+            answer.error = curl.easyStrerror(code);
         }
-        curl_easy_cleanup(easy);
+        curl.easyCleanup(easy);
         transfer->done(answer);
     }
     if (transfers_->list.empty() && pollTask_) {

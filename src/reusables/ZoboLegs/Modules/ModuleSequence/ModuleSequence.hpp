@@ -28,9 +28,15 @@ public:
                std::shared_ptr<ModuleInitializer> moduleInitializer);
     // Every listener on the sequence is removed; the steps stay.
     void removeAllListeners() { removeAllEventListeners(); }
-    void unload() { removeAllListeners(); }
+    // The module that runs the sequence goes: its listeners go, and so does whatever the run has started.
+    void unload() {
+        endRun();
+        removeAllListeners();
+    }
 
 protected:
+    // Stops what a run still has going (sounds, tweens, windows), so nothing of it outlives its module.
+    virtual void endRun() {}
     void addSequenceItem(std::function<void()> step) { steps_.push_back(std::move(step)); }
     // The next step, or "sequenceFinished" after the last (again at every further call).
     void nextHandler();

@@ -165,4 +165,20 @@ void GameStartEmoticonsChoice::magicEnded() {
     nextHandler();
 }
 
+void GameStartEmoticonsChoice::endRun() {
+    if (tween_) tween_->stop();
+    tween_.reset();
+    if (flying_ && flying_->parent()) flying_->parent()->removeChild(*flying_);
+    flying_.reset();
+    stopListeningToWindowClicks();
+    for (auto* sound : {&invitation_, &effect_}) {
+        if (*sound) (*sound)->unload();
+        sound->reset();
+    }
+    if (window_) window_->unload();
+    window_.reset();
+    buttons_ = {};
+    buttonsEnabled_ = false;
+}
+
 } // namespace zobolegs

@@ -39,6 +39,9 @@ public:
     bool buttonsEnabled() const { return buttonsEnabled_; }
     const std::shared_ptr<Window>& window() const { return window_; }
 
+protected:
+    void endRun() override;
+
 private:
     void showEmoticonsWindow();
     void windowOnStage();
