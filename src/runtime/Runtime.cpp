@@ -222,7 +222,8 @@ void Runtime::planFrames(bool afterTask) {
         lastFrameMs_ += std::max(0.0, passed) * interval;
         elapsed = (scheduler_.nowMs() - lastFrameMs_) / interval;
     }
-    const double firstToCome = std::max(1.0, afterTask ? std::ceil(elapsed - 1e-9) : std::floor(elapsed + 1e-9) + 1);
+    const double firstToCome =
+        std::max(1.0, afterTask ? std::ceil(elapsed - 1e-9) : std::floor(elapsed + 1e-9) + 1);
     const double steps = std::max(double(unchanged) + 1, firstToCome);
     skippableFrames_ = static_cast<int>(std::min(double(unchanged), steps - 1));
     const double due = lastFrameMs_ + steps * interval;
@@ -235,7 +236,8 @@ void Runtime::tick() {
     ++frameCount_;
     catchUpFrames(false);
     const double interval = frameIntervalMs();
-    lastFrameMs_ += std::max(0.0, std::floor((scheduler_.nowMs() - lastFrameMs_) / interval + 1e-9)) * interval;
+    lastFrameMs_ +=
+        std::max(0.0, std::floor((scheduler_.nowMs() - lastFrameMs_) / interval + 1e-9)) * interval;
     skippableFrames_ = 0;
     frameRequested_ = false;
     tweens_.update();

@@ -170,8 +170,8 @@ bool MovieClip::advanceForTick() {
 
 namespace {
 bool sameLooks(const DisplayObject::Looks& a, const DisplayObject::Looks& b) {
-    return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation &&
-           a.alpha == b.alpha && a.visible == b.visible;
+    return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY &&
+           a.rotation == b.rotation && a.alpha == b.alpha && a.visible == b.visible;
 }
 
 DisplayObject::Looks placedLooks(const ChildPlacement& p, int frame) {
@@ -210,7 +210,8 @@ int MovieClip::unchangedFramesAhead() const {
         for (const ChildPlacement& p : placements) {
             const bool was = inRange(p, frame);
             if (was != inRange(p, next)) return unchanged;
-            if (was && p.keys.size() > 1 && !sameLooks(placedLooks(p, next), placedLooks(p, frame))) return unchanged;
+            if (was && p.keys.size() > 1 && !sameLooks(placedLooks(p, next), placedLooks(p, frame)))
+                return unchanged;
         }
     }
     return unchanged;
