@@ -20,13 +20,6 @@ namespace zobolegs {
 
 namespace {
 
-std::vector<ChoiceWindow::Choice> emoticonChoices() {
-    std::vector<ChoiceWindow::Choice> choices;
-    for (int k = 1; k <= FinalEmoticonsAndRewardChoice::EMOTICONS; ++k)
-        choices.push_back({"bt" + std::to_string(k), GameStartEmoticonsChoice::emoticonSound(k)});
-    return choices;
-}
-
 std::vector<ChoiceWindow::Choice> rewardTypeChoices() {
     std::vector<ChoiceWindow::Choice> choices;
     for (int t = 1; t <= FinalEmoticonsAndRewardChoice::REWARD_TYPES; ++t)
@@ -52,7 +45,8 @@ void fillIfEmpty(std::vector<int>& pool, const std::vector<int>& all) {
 
 FinalEmoticonsAndRewardChoice::FinalEmoticonsAndRewardChoice()
     : emoticons_(
-          emoticonChoices(), [] { return INTRO; }, [this](int k) { emoticonChosen(k); }),
+          GameStartEmoticonsChoice::emoticonChoices(), [] { return INTRO; },
+          [this](int k) { emoticonChosen(k); }),
       flight_(emoticons_, [this] { magicEnded(); }),
       rewardTypes_(
           rewardTypeChoices(), [this] { return rewardChoiceOnStage(); },

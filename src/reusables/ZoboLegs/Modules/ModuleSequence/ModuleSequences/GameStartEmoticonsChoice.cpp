@@ -4,20 +4,14 @@
 #include "reusables/ZoboLegs/FloatingTools/Companions.hpp"
 #include "reusables/ZoboLegs/FloatingTools/FloatingTool.hpp"
 
-#include <vector>
-
 namespace zobolegs {
 
-namespace {
-
-std::vector<ChoiceWindow::Choice> emoticonChoices() {
+std::vector<ChoiceWindow::Choice> GameStartEmoticonsChoice::emoticonChoices() {
     std::vector<ChoiceWindow::Choice> choices;
-    for (int k = 1; k <= GameStartEmoticonsChoice::EMOTICONS; ++k)
-        choices.push_back({"bt" + std::to_string(k), GameStartEmoticonsChoice::emoticonSound(k)});
+    for (int k = 1; k <= EMOTICONS; ++k)
+        choices.push_back({"bt" + std::to_string(k), emoticonSound(k)});
     return choices;
 }
-
-} // namespace
 
 GameStartEmoticonsChoice::GameStartEmoticonsChoice()
     : emoticons_(

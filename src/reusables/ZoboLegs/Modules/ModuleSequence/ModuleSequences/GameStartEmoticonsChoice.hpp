@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zobolegs {
 
@@ -24,6 +25,8 @@ public:
     static inline int choosenEmoticon = 0;
     // The rollover sound of emoticon k (1 to 4).
     static std::string emoticonSound(int k) { return "c_e" + std::to_string(k) + ".mp3"; }
+    // The emoticon buttons "bt1" to "bt4" of the emoticons window, each saying its word when touched.
+    static std::vector<ChoiceWindow::Choice> emoticonChoices();
 
     GameStartEmoticonsChoice();
     ~GameStartEmoticonsChoice() override;
