@@ -32,14 +32,16 @@ for run in $(seq "$runs"); do
   server=
   rm -f "$work/display"
   awk -v run="$run" '
-    $2 == "#" && $3 == "press" { press = $1 }
+    # A gap is not counted across frames asleep; from the press on, the wait for its frame counts.
+    $2 == "#" && $3 == "press" { press = $1; if (asleep) { asleep = 0; last = $1 } }
+    $2 == "#" && $3 == "asleep" { asleep = 1 }
     $2 == "#" && $3 == "shown" && press && !shown { shown = $1; next }
     $2 == "1" && !first { first = $1 }
     $2 != "#" && press && !ended {
-      if (last && $1 - last > gap) gap = $1 - last
+      if (last && !asleep && $1 - last > gap) gap = $1 - last
       if (shown && $2 == "1") { ended = $1 }
     }
-    $2 != "#" { last = $1 }
+    $2 != "#" { last = $1; asleep = 0 }
     END {
       if (!ended) { printf "run=%s no change of screen seen\n", run; exit }
       printf "run=%s first_frame_ms=%.0f press_to_next_screen_ms=%.0f shown_to_first_frame_ms=%.0f longest_gap_ms=%.0f\n",

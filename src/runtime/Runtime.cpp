@@ -9,6 +9,8 @@
 #include "runtime/services/NativeApp.hpp"
 #include "runtime/services/web/WebServices.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace runtime {
@@ -46,6 +48,8 @@ Runtime::Runtime(TimeKind time, std::uint64_t seed)
     previous_ = currentRuntime();
     currentRuntime() = this;
     scheduler_.setAfterEachTask([this] { endTurn(); });
+    // A task reads the clips as the frames skipped before it left them.
+    scheduler_.setBeforeEachTask([this] { catchUpFrames(false); });
     scheduler_.setErrorHandler([this](std::exception_ptr error) { reportError(error); });
     previousHandlerSink_ = setHandlerErrorSink(
         [this](std::exception_ptr error, const std::string& handling) { handlerFailed(error, handling); });
@@ -105,12 +109,18 @@ void Runtime::record(const std::string& message, const std::string& debugLine) {
 
 void Runtime::endTurn() {
     endOfTurn_.flush();
+    if (framesAsleep()) planFrames(true);
     if (pendingError_) std::rethrow_exception(std::exchange(pendingError_, nullptr));
 }
 
 void Runtime::advance(double ms) {
     if (!virtualClock_) throw Error("Runtime.advance() : the clock is not virtual.");
+    // What the caller changed since the last turn may need frames.
+    catchUpFrames(true);
+    wakeFramesIfNeeded();
     scheduler_.advanceTo(*virtualClock_, virtualClock_->nowMs() + ms);
+    // Frames skipped on the way are shown in the clips' frame numbers as the caller reads them.
+    catchUpFrames(true);
 }
 
 void Runtime::setApplicationFolder(std::string folder) {
@@ -133,23 +143,108 @@ double Runtime::frameIntervalMs() const {
 }
 
 void Runtime::startFrames() {
-    if (frameTask_) return;
+    if (framesStarted_) return;
+    framesStarted_ = true;
+    lastFrameMs_ = scheduler_.nowMs();
+    skippableFrames_ = 0;
+    scheduleFrameAt(lastFrameMs_ + frameIntervalMs());
+}
+
+void Runtime::scheduleFrameAt(double dueMs) {
+    if (frameTask_) scheduler_.cancel(frameTask_);
+    frameDueMs_ = dueMs;
     frameTask_ = scheduler_.callEvery(
-        frameIntervalMs(), [this] { tick(); }, true);
+        std::max(0.0, dueMs - scheduler_.nowMs()), frameIntervalMs(),
+        [this] {
+            tick();
+            if (!frameTask_) return; // stopped by the frame
+            frameDueMs_ = lastFrameMs_ + frameIntervalMs();
+            planFrames(true);
+        },
+        true);
 }
 
 void Runtime::stopFrames() {
+    framesStarted_ = false;
+    skippableFrames_ = 0;
     if (!frameTask_) return;
     scheduler_.cancel(frameTask_);
     frameTask_ = 0;
 }
 
+void Runtime::requestFrame() {
+    frameRequested_ = true;
+}
+
+bool Runtime::framesAsleep() const {
+    return framesStarted_ && (!frameTask_ || skippableFrames_ > 0);
+}
+
+void Runtime::catchUpFrames() {
+    catchUpFrames(false);
+}
+
+void Runtime::catchUpFrames(bool includingNow) {
+    if (skippableFrames_ == 0) return;
+    const double elapsed = (scheduler_.nowMs() - lastFrameMs_) / frameIntervalMs();
+    const double passed = includingNow ? std::floor(elapsed + 1e-9) : std::ceil(elapsed - 1e-9) - 1;
+    const int frames = static_cast<int>(std::clamp(passed, 0.0, double(skippableFrames_)));
+    if (frames == 0) return;
+    stage_->skipUnchangedFrames(frames);
+    lastFrameMs_ += frames * frameIntervalMs();
+    skippableFrames_ -= frames;
+}
+
+void Runtime::wakeFramesIfNeeded() {
+    if (framesAsleep()) planFrames(false);
+}
+
+void Runtime::planFrames(bool afterTask) {
+    if (!framesStarted_) return;
+    const bool changed =
+        frameRequested_ || tweens_.runningCount() > 0 || stage_->sceneVersion() != sceneAtFrame_;
+    const int unchanged = changed ? 0 : stage_->unchangedFramesAhead();
+    if (unchanged == Stage::kNoChangeAhead) {
+        // Nothing plays: no frame until a turn changes something.
+        if (frameTask_) scheduler_.cancel(frameTask_);
+        frameTask_ = 0;
+        skippableFrames_ = 0;
+        return;
+    }
+    // Frames keep their times, asleep or not: the next one run is the first that may change
+    // something, on the frame times counted from the last. One that falls on this very time follows
+    // the task that woke it; between turns, the frame of this time is past already.
+    const double interval = frameIntervalMs();
+    double elapsed = (scheduler_.nowMs() - lastFrameMs_) / interval;
+    if (!frameTask_) {
+        // The frame times slept through passed with nothing to change.
+        const double passed = afterTask ? std::ceil(elapsed - 1e-9) - 1 : std::floor(elapsed + 1e-9);
+        lastFrameMs_ += std::max(0.0, passed) * interval;
+        elapsed = (scheduler_.nowMs() - lastFrameMs_) / interval;
+    }
+    const double firstToCome =
+        std::max(1.0, afterTask ? std::ceil(elapsed - 1e-9) : std::floor(elapsed + 1e-9) + 1);
+    const double steps = std::max(double(unchanged) + 1, firstToCome);
+    skippableFrames_ = static_cast<int>(std::min(double(unchanged), steps - 1));
+    const double due = lastFrameMs_ + steps * interval;
+    // The tick runs on frame by frame, as it does while things change.
+    if (frameTask_ && frameDueMs_ == due) return;
+    scheduleFrameAt(due);
+}
+
 void Runtime::tick() {
     ++frameCount_;
+    catchUpFrames(false);
+    const double interval = frameIntervalMs();
+    lastFrameMs_ +=
+        std::max(0.0, std::floor((scheduler_.nowMs() - lastFrameMs_) / interval + 1e-9)) * interval;
+    skippableFrames_ = 0;
+    frameRequested_ = false;
     tweens_.update();
     stage_->runFrameCycle();
     input_->refresh();
     if (renderHook_) renderHook_();
+    sceneAtFrame_ = stage_->sceneVersion();
 }
 
 void Runtime::runFrames(int n) {

@@ -104,9 +104,24 @@ public:
     // The frame tick: every 1000 / frameRate ms (40 at 25 fps; missed ticks are skipped, not
     // caught up), tweens().update() → the stage's frame cycle → the input's hover refresh → the
     // render hook. startFrames() does nothing when the tick runs already.
+    //
+    // Frames that would change nothing are not run. After a frame with no tween, no change of the
+    // scene and no frame asked for, the stage tells how many coming frames would change nothing but
+    // the playing clips' frame numbers (Stage::unchangedFramesAhead): the tick sleeps through them,
+    // or until a turn changes something, and the clips are moved on by the frames skipped before
+    // anything reads them (a task, an input event, the caller of advance()). With nothing playing it
+    // sleeps until a turn changes something. Frames that run keep their times.
     void startFrames();
     void stopFrames();
-    bool framesRunning() const { return frameTask_ != 0; }
+    bool framesRunning() const { return framesStarted_; }
+    // Started, and the next frame time passes without a frame.
+    bool framesAsleep() const;
+    // The next frame runs even when the tree holds still (the backend's picture must be drawn again).
+    void requestFrame();
+    // For turns the scheduler does not run (an input event): before, the clips are moved on by the
+    // frames skipped; after, the tick wakes when something may change a frame.
+    void catchUpFrames();
+    void wakeFramesIfNeeded();
     // One frame now, as the tick runs it.
     void tick();
     // Virtual time only: starts the tick when needed and advances the clock by n frame intervals.
@@ -119,6 +134,9 @@ public:
 private:
     void record(const std::string& message, const std::string& debugLine);
     void endTurn();
+    void scheduleFrameAt(double dueMs);
+    void planFrames(bool afterTask);
+    void catchUpFrames(bool includingNow);
 
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
@@ -145,6 +163,15 @@ private:
     std::unique_ptr<InputRouter> input_;
     std::function<void()> renderHook_;
     TaskId frameTask_ = 0;
+    bool framesStarted_ = false;
+    double frameDueMs_ = 0;
+    // The time of the last frame the clips show, run or skipped; frames fall on it plus whole intervals.
+    double lastFrameMs_ = 0;
+    // Frames after it that change nothing: skipped, not run.
+    int skippableFrames_ = 0;
+    bool frameRequested_ = false;
+    // The scene as the last frame left it.
+    std::uint64_t sceneAtFrame_ = 0;
     std::uint64_t frameCount_ = 0;
 };
 

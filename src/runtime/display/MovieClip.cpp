@@ -169,6 +169,11 @@ bool MovieClip::advanceForTick() {
 // ---- timeline children ----
 
 namespace {
+bool sameLooks(const DisplayObject::Looks& a, const DisplayObject::Looks& b) {
+    return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY &&
+           a.rotation == b.rotation && a.alpha == b.alpha && a.visible == b.visible;
+}
+
 DisplayObject::Looks placedLooks(const ChildPlacement& p, int frame) {
     DisplayObject::Looks looks{0, 0, 1, 1, 0, 1, true};
     if (p.keys.empty()) return looks;
@@ -193,6 +198,24 @@ DisplayObject::Looks placedLooks(const ChildPlacement& p, int frame) {
             a.visible};
 }
 } // namespace
+
+int MovieClip::unchangedFramesAhead() const {
+    if (script_) return 0;
+    const int frame = currentFrame_;
+    const auto& placements = timeline_->children;
+    const auto inRange = [](const ChildPlacement& p, int f) { return p.firstFrame <= f && f <= p.lastFrame; };
+    int unchanged = 0;
+    for (int next = frame + 1; next <= totalFrames(); ++next, ++unchanged) {
+        if (timeline_->scripts.count(next)) return unchanged;
+        for (const ChildPlacement& p : placements) {
+            const bool was = inRange(p, frame);
+            if (was != inRange(p, next)) return unchanged;
+            if (was && p.keys.size() > 1 && !sameLooks(placedLooks(p, next), placedLooks(p, frame)))
+                return unchanged;
+        }
+    }
+    return unchanged;
+}
 
 void MovieClip::constructFrame() {
     const int frame = currentFrame_;

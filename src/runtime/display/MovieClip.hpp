@@ -97,6 +97,9 @@ private:
     // Frame cycle steps (the stage calls them). Both expect containers.
     bool willAdvance() const;
     bool advanceForTick();
+    // How many of the frames after the current one, up to the last, show just what it shows and run
+    // nothing: no child enters or leaves, no placed looks change, no script is bound or due.
+    int unchangedFramesAhead() const;
     // After a tick: clips whose frame script has run may advance on the next one.
     static void settleIn(DisplayObject& container);
     void notifyConstructed();

@@ -5,6 +5,8 @@
 #include "runtime/display/HitGeometry.hpp"
 #include "runtime/display/MovieClip.hpp"
 
+#include <algorithm>
+
 namespace runtime {
 namespace {
 struct MakeShared : Stage {};
@@ -75,6 +77,43 @@ void Stage::broadcast(const std::string& type) {
         if (object->stage() == this) object->dispatchEvent(event);
     targets.clear();
     if (scratch_.capacity() < targets.capacity()) scratch_ = std::move(targets);
+}
+
+int Stage::unchangedFramesAheadIn(const DisplayObject& object) {
+    if (object.hasEventListener(DisplayEvent::ENTER_FRAME) ||
+        object.hasEventListener(DisplayEvent::FRAME_CONSTRUCTED) ||
+        object.hasEventListener(DisplayEvent::EXIT_FRAME))
+        return 0;
+    if (!object.isContainer()) return kNoChangeAhead;
+    int ahead = kNoChangeAhead;
+    if (object.kind() == DisplayKind::MovieClip) {
+        const auto& clip = static_cast<const MovieClip&>(object);
+        if (clip.scriptPending_ || !clip.settled_) return 0;
+        if (clip.willAdvance()) ahead = clip.unchangedFramesAhead();
+    }
+    for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
+        if (ahead == 0) break;
+        ahead = std::min(ahead, unchangedFramesAheadIn(*child));
+    }
+    return ahead;
+}
+
+int Stage::unchangedFramesAhead() const {
+    return unchangedFramesAheadIn(*this);
+}
+
+void Stage::skipUnchangedFramesIn(DisplayObject& object, int frames) {
+    if (!object.isContainer()) return;
+    if (object.kind() == DisplayKind::MovieClip) {
+        auto& clip = static_cast<MovieClip&>(object);
+        if (clip.willAdvance()) clip.currentFrame_ += frames;
+    }
+    for (const auto& child : static_cast<DisplayObjectContainer&>(object).children())
+        skipUnchangedFramesIn(*child, frames);
+}
+
+void Stage::skipUnchangedFrames(int frames) {
+    if (frames > 0) skipUnchangedFramesIn(*this, frames);
 }
 
 void Stage::runFrameCycle() {

@@ -3,6 +3,7 @@
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/display/Snapshot.hpp"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,14 @@ public:
     //   6. "exitFrame" to every listening object on the stage.
     // Rendering follows, by the backend (the Runtime's render hook).
     void runFrameCycle();
+    // How many of the coming frame cycles would change nothing but the frame numbers of the playing
+    // clips, when nothing else changes meanwhile: 0 when an object on the stage listens for one of
+    // their broadcasts or a clip on it has a frame script pending or has still to settle; else the
+    // fewest frames any playing clip goes on unchanged (kNoChangeAhead when none plays).
+    int unchangedFramesAhead() const;
+    static constexpr int kNoChangeAhead = std::numeric_limits<int>::max();
+    // `frames` such cycles at once: every playing clip on the stage moves that many frames on.
+    void skipUnchangedFrames(int frames);
 
     // Shape hit tests of SVG art use a low-resolution alpha mask made once per graphic.
     HitMaskCache& hitMasks() { return *hitMasks_; }
@@ -75,6 +84,8 @@ private:
     void broadcast(const std::string& type);
     void collectListeners(DisplayObject& object, const std::string& type);
     void collectAdvancingClips(DisplayObject& container);
+    static int unchangedFramesAheadIn(const DisplayObject& object);
+    static void skipUnchangedFramesIn(DisplayObject& object, int frames);
 
     Color color_ = 0xFFFFFF;
     double frameRate_ = 25;

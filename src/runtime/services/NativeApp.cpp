@@ -70,6 +70,22 @@ DateTimeSource dateTimeFollowing(const Clock& clock, LocalDateTime start) {
     };
 }
 
+void NativeApp::followClock(const Clock& clock, LocalDateTime start) {
+    const double startMs = clock.nowMs();
+    dateTime_ = dateTimeFollowing(clock, start);
+    untilNextSecond_ = [&clock, startMs] { return 1000.0 - std::fmod(clock.nowMs() - startMs, 1000.0); };
+}
+
+std::optional<double> NativeApp::msUntilNextSecond() const {
+    if (untilNextSecond_) return untilNextSecond_();
+    if (dateTime_) return std::nullopt;
+    using namespace std::chrono;
+    // Whole milliseconds into the second, rounded down: the wait ends at the change or just after it.
+    const auto intoSecond =
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000;
+    return 1000.0 - double(intoSecond);
+}
+
 void NativeApp::exit(int code) {
     if (exitHandler_) {
         exitHandler_(code);

@@ -64,7 +64,15 @@ public:
 
     LocalDateTime now() const { return dateTime_ ? dateTime_() : systemLocalDateTime(); }
     // An empty source goes back to the system's time.
-    void setDateTimeSource(DateTimeSource source) { dateTime_ = std::move(source); }
+    void setDateTimeSource(DateTimeSource source) {
+        dateTime_ = std::move(source);
+        untilNextSecond_ = {};
+    }
+    // A local time that starts at `start` and runs on with `clock` (see dateTimeFollowing).
+    void followClock(const Clock& clock, LocalDateTime start);
+    // Milliseconds until now()'s seconds next change (a clock drawn once a second reads the time
+    // then); nothing for a source whose seconds may change at any time.
+    std::optional<double> msUntilNextSecond() const;
 
     // Normal lets the device dim and sleep the screen as its settings say; the backend follows the flag.
     IdleMode idleMode() const { return idleMode_; }
@@ -80,6 +88,7 @@ private:
     int screenHeight_ = DEFAULT_SCREEN_HEIGHT;
     unsigned long windowHandle_ = 0;
     DateTimeSource dateTime_;
+    std::function<double()> untilNextSecond_;
     IdleMode idleMode_ = IdleMode::Normal;
     std::function<void(IdleMode)> idleModeHandler_;
 };

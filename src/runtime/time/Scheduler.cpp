@@ -13,8 +13,14 @@ TaskId Scheduler::callAfter(double delayMs, std::function<void()> fn) {
 
 TaskId Scheduler::callEvery(double intervalMs, std::function<void()> fn, bool skipMissed) {
     const double interval = std::max(1.0, intervalMs);
+    return callEvery(interval, interval, std::move(fn), skipMissed);
+}
+
+TaskId Scheduler::callEvery(double firstDelayMs, double intervalMs, std::function<void()> fn,
+                            bool skipMissed) {
     const TaskId id = nextId_++;
-    tasks_.push_back({id, nowMs() + interval, nextOrder_++, interval, skipMissed, std::move(fn)});
+    tasks_.push_back({id, nowMs() + std::max(0.0, firstDelayMs), nextOrder_++, std::max(1.0, intervalMs),
+                      skipMissed, std::move(fn)});
     return id;
 }
 
@@ -61,6 +67,7 @@ bool Scheduler::runOne(double now) {
     std::exception_ptr error;
     ++running_;
     try {
+        if (beforeEach_) beforeEach_();
         fn();
     } catch (...) {
         error = std::current_exception();

@@ -29,6 +29,8 @@ public:
     // Repeats every interval (at least 1 ms). With `skipMissed`, a late clock skips missed runs
     // instead of catching up (the frame tick does that).
     TaskId callEvery(double intervalMs, std::function<void()> fn, bool skipMissed = false);
+    // The same, first due after `firstDelayMs` (0 or more) instead of one interval.
+    TaskId callEvery(double firstDelayMs, double intervalMs, std::function<void()> fn, bool skipMissed);
     void cancel(TaskId id);
     bool pending(TaskId id) const;
 
@@ -46,6 +48,8 @@ public:
 
     // Called after every task that runs; the event loop releases deferred objects there.
     void setAfterEachTask(std::function<void()> fn) { afterEach_ = std::move(fn); }
+    // Called before every task runs.
+    void setBeforeEachTask(std::function<void()> fn) { beforeEach_ = std::move(fn); }
 
     // An exception from a task stops that task only: it goes to this handler, the turn ends as usual
     // and the next task runs. Without a handler it leaves the call that ran the task, after the turn.
@@ -71,6 +75,7 @@ private:
     TaskId nextId_ = 1;
     std::uint64_t nextOrder_ = 1;
     std::function<void()> afterEach_;
+    std::function<void()> beforeEach_;
     ErrorHandler onError_;
     int running_ = 0;
     Lifetime lifetime_;

@@ -107,11 +107,11 @@ void ModuleCode::graphicsAddedToStage() {
     if (!_graphics) return;
     for (const char* name : {"mc_stele", "mc_raze"})
         if (const auto clip = child(*_graphics, name)) clip->setVisible(false);
-    listen(*_graphics, runtime::DisplayEvent::ENTER_FRAME, &ModuleCode::updateCeas);
     if (Defaults::topPunctaj && !Defaults::topPunctaj->has("punctaj"))
         Defaults::topPunctaj->setNumber("punctaj", 0);
     runtime::debugLog(std::to_string(static_cast<long long>(score())) + "      punctaj!!!");
-    applyScenery(runtime::Runtime::current().native().now());
+    updateCeas();
+    clockTicks_.start(scope(), [this] { updateCeas(); });
 }
 
 void ModuleCode::UILoaded() {

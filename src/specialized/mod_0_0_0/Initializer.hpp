@@ -3,6 +3,7 @@
 #include "reusables/ZoboLegs/Modules/ModuleInitializer.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/SectionModule.hpp"
 #include "reusables/ZoboLegs/Modules/SpecializedModules/WebPageModule/WebKit/WebKit.hpp"
+#include "reusables/ZoboLegs/utils/EachLocalSecond.hpp"
 #include "runtime/services/NativeApp.hpp"
 
 #include <memory>
@@ -62,6 +63,8 @@ private:
     void destroyWebKit();
 
     std::shared_ptr<zobolegs::AudioObject> _soundCeas;
+    // The clock's hands move once a second.
+    zobolegs::EachLocalSecond clockTicks_;
     // Windows builds test the internet access once each time the menu shows.
     std::shared_ptr<zobolegs::WebKit> _webKit;
 };

@@ -43,8 +43,8 @@ void ModuleCode::graphicsAddedToStage() {
         if (auto* minute = field("txtMin"))
             minute->setText(shownAlarmText(Defaults::MIN_ALARMA.value_or("")));
     }
-    listen(*_graphics, runtime::DisplayEvent::ENTER_FRAME, &ModuleCode::updateCeas);
     updateCeas();
+    clockTicks_.start(scope(), [this] { updateCeas(); });
 }
 
 void ModuleCode::updateCeas() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reusables/ZoboLegs/Modules/SpecializedModules/GameModule.hpp"
+#include "reusables/ZoboLegs/utils/EachLocalSecond.hpp"
 
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ private:
     runtime::TextField* field(const std::string& name) const;
 
     std::shared_ptr<zobolegs::AudioObject> _soundCeas;
+    // The clock's hands move once a second.
+    zobolegs::EachLocalSecond clockTicks_;
 };
 
 } // namespace mod_5_1_1

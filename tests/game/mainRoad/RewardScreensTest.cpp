@@ -1,6 +1,7 @@
 #include "game/mainRoad/MainRoadScene.hpp"
 
 #include "reusables/ZoboLegs/FloatingTools/WindowMenu.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/EmoticonFlight.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/GameStartEmoticonsChoice.hpp"
 #include "reusables/ZoboLegs/Windows/Window.hpp"
 #include "runtime/display/TextField.hpp"
@@ -278,6 +279,42 @@ TEST_F(GameStartEmoticonsTest, LeavingTheGameWhileTheEmoticonFliesSilencesTheSeq
         EXPECT_NE(line, "start magic.mp3") << "the magic does not sound over the menu";
     EXPECT_FALSE(sequence->window());
     EXPECT_TRUE(run_.errors().empty()) << run_.errors().front();
+}
+
+TEST_F(GameStartEmoticonsTest, TheEmoticonShrinksAlongTheLineFromItsPlaceToBelowZoboThenTheMagicSparkles) {
+    start(mod_2_2_1::Initializer::CLASS_NAME);
+    ASSERT_TRUE(sequence->window());
+    tapWindowChild("bt2");
+    settle();
+    const auto clipOf = [this](const std::string& name) {
+        return std::dynamic_pointer_cast<runtime::MovieClip>(windowClip().getChildByName(name)->shared());
+    };
+    const auto& graphics = *module().graphics();
+    const auto emoticon = clipOf("bt2");
+    const auto zobo = clipOf("zobo");
+    const auto from = graphics.globalToLocal(emoticon->localToGlobal({0, 0}));
+    const auto zoboAt = graphics.globalToLocal(zobo->parent()->localToGlobal({zobo->x(), zobo->y()}));
+    const double fromScale = emoticon->scaleX();
+    ASSERT_NE(fromScale, EmoticonFlight::FLY_SCALE);
+
+    tapWindowChild("bt2");
+    settle(600);
+    tapWindowChild("bt2");
+    settle(EmoticonFlight::FLY_MS / 2);
+    ASSERT_EQ(emoticon->parent(), &graphics) << "it flies on top of the game";
+    const double p = (emoticon->scaleX() - fromScale) / (EmoticonFlight::FLY_SCALE - fromScale);
+    EXPECT_GT(p, 0.0);
+    EXPECT_LT(p, 1.0);
+    EXPECT_DOUBLE_EQ(emoticon->scaleY(), emoticon->scaleX());
+    EXPECT_NEAR(emoticon->x(), from.x + (zoboAt.x - from.x) * p, 0.01);
+    EXPECT_NEAR(emoticon->y(), from.y + (zoboAt.y + EmoticonFlight::FLY_BELOW_ZOBO - from.y) * p, 0.01);
+
+    settle(EmoticonFlight::FLY_MS);
+    EXPECT_EQ(emoticon->parent(), nullptr) << "it is gone once it reached Zobo";
+    const auto magic = clipOf("magie");
+    EXPECT_GE(magic->currentFrame(), 2);
+    const auto main = soundsOn("mainAudioChannel");
+    EXPECT_NE(std::find(main.begin(), main.end(), "start " + EmoticonFlight::MAGIC), main.end());
 }
 
 } // namespace

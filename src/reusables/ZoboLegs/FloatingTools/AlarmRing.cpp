@@ -21,16 +21,17 @@ void AlarmRing::start(runtime::MovieClip& barClip,
 }
 
 void AlarmRing::hook() {
-    if (const auto clip = barClip_.lock())
-        listen(*clip, runtime::DisplayEvent::ENTER_FRAME, &AlarmRing::verificaAlarma);
+    // A minute's alarm needs no frame of its own: the local time is read as its seconds change.
+    checks_.start(scope(), [this] { verificaAlarma(); });
 }
 
 void AlarmRing::unhook() {
-    if (const auto clip = barClip_.lock())
-        unlisten(*clip, runtime::DisplayEvent::ENTER_FRAME, &AlarmRing::verificaAlarma);
+    checks_.stop();
 }
 
 void AlarmRing::verificaAlarma() {
+    const auto bar = barClip_.lock();
+    if (!bar || !bar->stage()) return;
     if (!Defaults::ALARMA_ON) {
         watch_.reset();
         return;

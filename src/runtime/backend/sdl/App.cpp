@@ -60,8 +60,9 @@ private:
 
 // With TIKOLO_FRAME_LOG=FILE, one line per frame tick: the milliseconds since the program started
 // (steady clock) and whether the frame was presented, and between them "MS # NOTE" for a pointer
-// press or a screen shown; the window benchmarks find the longest gap and the change of screen in it.
-// Unset, nothing is opened and each frame pays one null test.
+// press, a screen shown or the frame tick gone to sleep (no frame is late while it sleeps); the window
+// benchmarks find the longest gap and the change of screen in it. Unset, nothing is opened and each frame
+// pays one null test.
 class FrameLog {
 public:
     FrameLog() {
@@ -110,8 +111,7 @@ struct App::Impl {
         runtime.sound().setDataFolder(runtime.dataFolder());
         runtime.sound().setObserver(&trace);
         runtime.native().setExitHandler([this](int code) { requestExit(code); });
-        if (options.localTime)
-            runtime.native().setDateTimeSource(dateTimeFollowing(runtime.clock(), *options.localTime));
+        if (options.localTime) runtime.native().followClock(runtime.clock(), *options.localTime);
         runtime.native().setScreenSize(options.hasSize() ? options.width : 800,
                                        options.hasSize() ? options.height : 600);
         runtime.stage().setSnapshotProvider(shots);
@@ -174,9 +174,12 @@ struct App::Impl {
             if (!window && !script) requestExit(0);
             return;
         }
+        // The shot is taken on a frame of its own count: frames may not sleep before it.
+        if (!options.screenshot.empty() && !screenshotTaken) runtime.requestFrame();
         if (!window) return;
         const bool drawn = compositor->render(runtime.stage());
         if (drawn) compositor->present();
+        if (compositor->wantsFrame()) runtime.requestFrame();
         frameLog.frame(drawn);
         window->showHandCursor(runtime.input().wantsHandCursor());
     }
@@ -201,6 +204,7 @@ struct App::Impl {
         input->setWindowSize(w, h);
         runtime.native().setScreenSize(w, h);
         compositor->invalidate();
+        runtime.requestFrame();
     }
 
     // One event is one turn: an error stops the handler that raised it, then the loop goes on.
@@ -209,6 +213,7 @@ struct App::Impl {
             requestExit(0);
             return;
         }
+        runtime.catchUpFrames();
         try {
             handleWindow(event);
             input->handle(event);
@@ -216,6 +221,7 @@ struct App::Impl {
             runtime.reportError(std::current_exception());
         }
         runtime.endOfTurn().flush();
+        runtime.wakeFramesIfNeeded();
         window->showHandCursor(runtime.input().wantsHandCursor());
     }
 
@@ -228,6 +234,7 @@ struct App::Impl {
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
                 compositor->invalidate();
+                runtime.requestFrame();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 runtime.stage().notifyActivate(false);
@@ -240,8 +247,10 @@ struct App::Impl {
             }
         }
         if (event.type == SDL_MOUSEBUTTONDOWN) frameLog.note("press");
-        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
             compositor->dropTextures();
+            runtime.requestFrame();
+        }
     }
 
     void runWindowed() {
@@ -257,6 +266,11 @@ struct App::Impl {
                     handle(event);
             }
             if (!exitCode) scheduler.runDue();
+            // Each frame after which the tick sleeps says so: the time to the next one is no gap.
+            if (runtime.framesAsleep() && runtime.frameCount() != frameLogAsleepAfter) {
+                frameLogAsleepAfter = runtime.frameCount();
+                frameLog.note("asleep");
+            }
             if (!exitCode && X11ErrorReport::windowGone(xWindow)) {
                 // Without its window the game can only be ended from outside, and it would keep the
                 // single-instance name, so that no later start would open.
@@ -292,6 +306,7 @@ struct App::Impl {
     bool screenshotTaken = false;
     std::uint64_t shotsDrawn = 0;
     FrameLog frameLog;
+    std::uint64_t frameLogAsleepAfter = ~std::uint64_t(0);
 };
 
 App::App(AppOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}

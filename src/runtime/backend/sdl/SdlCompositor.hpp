@@ -43,6 +43,7 @@ public:
     void present() override;
     // The next render() draws even when nothing changed (after an expose, a device reset).
     void invalidate() override { invalid_ = true; }
+    bool wantsFrame() const override { return invalid_ || approximated_; }
     // Forgets every texture (the renderer lost them).
     void dropTextures() override;
     std::uint64_t framesDrawn() const override { return stats_.framesDrawn; }

@@ -27,6 +27,7 @@ public:
     bool render(const Stage& stage, bool force = false) override;
     void present() override;
     void invalidate() override { invalid_ = true; }
+    bool wantsFrame() const override { return invalid_ || approximated_; }
     void dropTextures() override {
         turned_.clear();
         invalid_ = true;

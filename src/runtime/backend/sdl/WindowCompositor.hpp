@@ -18,6 +18,9 @@ public:
     virtual void present() = 0;
     // The next render() draws everything even when nothing changed (after an expose, a resize).
     virtual void invalidate() = 0;
+    // Whether the next render() draws though the scene holds still: invalidated, or a picture was
+    // drawn from a raster of a nearby scale and gets its own next frame.
+    virtual bool wantsFrame() const = 0;
     // Forgets what the renderer lost (its textures after a device reset).
     virtual void dropTextures() = 0;
     virtual std::uint64_t framesDrawn() const = 0;

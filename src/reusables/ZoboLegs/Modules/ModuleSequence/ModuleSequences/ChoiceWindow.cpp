@@ -43,6 +43,7 @@ void ChoiceWindow::onStage() {
     if (!window_) return;
     intro_ = AudioObject::create({intro});
     intro_->addEventListener(AudioObjectEvents::SEQUENCE_COMPLETE, this, &ChoiceWindow::introEnded);
+    if (onIntroStarted_) onIntroStarted_();
     setZoboFrame(1);
     for (const auto& choice : choices_) {
         const auto clip = child(choice.buttonName);

@@ -35,6 +35,8 @@ public:
     void open(const std::string& file, const std::shared_ptr<runtime::MovieClip>& container);
     // With true the chosen button keeps its full look while the others are dimmed.
     void setKeepChosenLook(bool keep) { keepChosenLook_ = keep; }
+    // Called as soon as the intro has begun, before the buttons are made.
+    void setOnIntroStarted(std::function<void()> onStarted) { onIntroStarted_ = std::move(onStarted); }
     // Reported once when the file cannot be shown.
     void setOnLoadError(std::function<void()> onError) { onLoadError_ = std::move(onError); }
 
@@ -62,6 +64,7 @@ private:
     std::vector<Choice> choices_;
     OnStage onStage_;
     OnChosen onChosen_;
+    std::function<void()> onIntroStarted_;
     std::function<void()> onLoadError_;
     std::shared_ptr<Window> window_;
     std::vector<std::shared_ptr<Button>> buttons_;

@@ -1,6 +1,5 @@
 #include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/FinalEmoticonsAndRewardChoice.hpp"
 
-#include "reusables/ZoboLegs/Buttons/Button.hpp"
 #include "reusables/ZoboLegs/Defaults/Defaults.hpp"
 #include "reusables/ZoboLegs/FloatingTools/FloatingTool.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleInitializer.hpp"
@@ -20,13 +19,6 @@
 namespace zobolegs {
 
 namespace {
-
-std::vector<ChoiceWindow::Choice> emoticonChoices() {
-    std::vector<ChoiceWindow::Choice> choices;
-    for (int k = 1; k <= FinalEmoticonsAndRewardChoice::EMOTICONS; ++k)
-        choices.push_back({"bt" + std::to_string(k), GameStartEmoticonsChoice::emoticonSound(k)});
-    return choices;
-}
 
 std::vector<ChoiceWindow::Choice> rewardTypeChoices() {
     std::vector<ChoiceWindow::Choice> choices;
@@ -53,7 +45,9 @@ void fillIfEmpty(std::vector<int>& pool, const std::vector<int>& all) {
 
 FinalEmoticonsAndRewardChoice::FinalEmoticonsAndRewardChoice()
     : emoticons_(
-          emoticonChoices(), [] { return INTRO; }, [this](int k) { emoticonChosen(k); }),
+          GameStartEmoticonsChoice::emoticonChoices(), [] { return INTRO; },
+          [this](int k) { emoticonChosen(k); }),
+      flight_(emoticons_, [this] { magicEnded(); }),
       rewardTypes_(
           rewardTypeChoices(), [this] { return rewardChoiceOnStage(); },
           [this](int t) { rewardTypeChosen(t); }) {
@@ -87,16 +81,13 @@ std::string FinalEmoticonsAndRewardChoice::animationFile(int n) {
 }
 
 void FinalEmoticonsAndRewardChoice::clearRun() {
-    if (tween_) tween_->stop();
-    tween_.reset();
-    if (flying_ && flying_->parent()) flying_->parent()->removeChild(*flying_);
-    flying_.reset();
+    flight_.stop();
     emoticons_.close();
     rewardTypes_.close();
     if (_choosenRewardWindow) _choosenRewardWindow->unload();
     _choosenRewardWindow.reset();
     listensToRewardClicks_ = false;
-    for (auto* sound : {&effect_, &answer_, &_choosenRewardIntroSound, &_sndBackAnim, &_sndObAnim}) {
+    for (auto* sound : {&answer_, &_choosenRewardIntroSound, &_sndBackAnim, &_sndObAnim}) {
         if (*sound) (*sound)->unload();
         sound->reset();
     }
@@ -119,39 +110,8 @@ void FinalEmoticonsAndRewardChoice::showEmoticonsWindow() {
 }
 
 void FinalEmoticonsAndRewardChoice::emoticonChosen(int emoticon) {
-    effect_ = AudioObject::create({CHOSEN});
     prepareAnswer(emoticon);
-
-    // The emoticon leaves the window for the module's graphics, on top, where it was on the screen.
-    const auto& button = emoticons_.button(emoticon);
-    flying_ = button ? button->content() : nullptr;
-    const auto zobo = emoticons_.child("zobo");
-    if (!flying_ || !_container || !zobo) {
-        flyEnded();
-        return;
-    }
-    const auto from = _container->globalToLocal(flying_->localToGlobal({0, 0}));
-    const auto target = _container->globalToLocal(zobo->parent()->localToGlobal({zobo->x(), zobo->y()}));
-    _container->addChild(flying_);
-    flying_->setPosition(from.x, from.y);
-    const double fromScale = flying_->scaleX();
-    const std::weak_ptr<runtime::MovieClip> moving = flying_;
-    runtime::TweenProperty progress;
-    progress.set = [moving, from, target, fromScale](double t) {
-        const auto clip = moving.lock();
-        if (!clip) return;
-        clip->setPosition(from.x + (target.x - from.x) * t,
-                          from.y + (target.y + FLY_BELOW_ZOBO - from.y) * t);
-        clip->setScaleX(fromScale + (FLY_SCALE - fromScale) * t);
-        clip->setScaleY(fromScale + (FLY_SCALE - fromScale) * t);
-    };
-    progress.from = 0;
-    progress.to = 1;
-    tween_ = std::make_shared<runtime::Tween>(runtime::Runtime::current().tweens(),
-                                              std::vector<runtime::TweenProperty>{progress}, FLY_MS);
-    tween_->watchTarget(flying_->lifetime());
-    tween_->addEventListener(runtime::Tween::COMPLETE, this, &FinalEmoticonsAndRewardChoice::flyEnded);
-    tween_->start();
+    flight_.start(emoticon, _container);
 }
 
 void FinalEmoticonsAndRewardChoice::prepareAnswer(int emoticon) {
@@ -162,19 +122,6 @@ void FinalEmoticonsAndRewardChoice::prepareAnswer(int emoticon) {
     answer_ = AudioObject::create({emoCorelationSound_}, false);
     answer_->addEventListener(AudioObjectEvents::SEQUENCE_COMPLETE, this,
                               &FinalEmoticonsAndRewardChoice::answerEnded);
-}
-
-void FinalEmoticonsAndRewardChoice::flyEnded() {
-    if (tween_) tween_->stop();
-    effect_ = AudioObject::create({MAGIC});
-    effect_->addEventListener(AudioObjectEvents::SEQUENCE_COMPLETE, this,
-                              &FinalEmoticonsAndRewardChoice::magicEnded);
-    if (const auto magic = emoticons_.child("magie")) {
-        magic->setAlpha(1);
-        magic->gotoAndPlay(2);
-    }
-    if (flying_ && flying_->parent()) flying_->parent()->removeChild(*flying_);
-    flying_.reset();
 }
 
 void FinalEmoticonsAndRewardChoice::magicEnded() {

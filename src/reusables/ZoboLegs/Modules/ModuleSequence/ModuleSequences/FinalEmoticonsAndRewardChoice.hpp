@@ -2,7 +2,7 @@
 
 #include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequence.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/ChoiceWindow.hpp"
-#include "runtime/time/Tween.hpp"
+#include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/EmoticonFlight.hpp"
 
 #include <array>
 #include <memory>
@@ -27,14 +27,10 @@ public:
     static constexpr int SOUND_REWARD = 2;
     static constexpr int ANIMATION_REWARD = 3;
     static inline const std::string INTRO = "c_finex.mp3";
-    static inline const std::string CHOSEN = "aparitie.mp3";
     static inline const std::string MAGIC = "magic.mp3";
     static inline const std::string BACK_CHANNEL = "backAudioChannel";
     static inline const std::string ONCE_CHANNEL = "sndObChannel";
     static inline const std::string ANIMATIONS_FOLDER = "rewards_animations";
-    static constexpr double FLY_MS = 1000;
-    static constexpr double FLY_SCALE = 0.15;
-    static constexpr double FLY_BELOW_ZOBO = 100;
 
     static inline const std::vector<int> REWARDS_OBJECTS_INDEXES{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     static inline const std::vector<int> REWARDS_SOUNDS_INDEXES = REWARDS_OBJECTS_INDEXES;
@@ -69,7 +65,6 @@ private:
     void showEmoticonsWindow();
     void emoticonChosen(int emoticon);
     void prepareAnswer(int emoticon);
-    void flyEnded();
     void magicEnded();
     void answerEnded();
 
@@ -92,15 +87,13 @@ private:
     void showZoboOverlay();
 
     ChoiceWindow emoticons_;
+    EmoticonFlight flight_;
     ChoiceWindow rewardTypes_;
     std::shared_ptr<Window> _choosenRewardWindow;
     std::shared_ptr<AudioObject> _choosenRewardIntroSound;
-    std::shared_ptr<AudioObject> effect_;
     std::shared_ptr<AudioObject> answer_;
     std::shared_ptr<AudioObject> _sndBackAnim;
     std::shared_ptr<AudioObject> _sndObAnim;
-    std::shared_ptr<runtime::MovieClip> flying_;
-    std::shared_ptr<runtime::Tween> tween_;
     std::string emoCorelationSound_;
     int _choosenReward = 0;
     int rewardNumber_ = 0;
