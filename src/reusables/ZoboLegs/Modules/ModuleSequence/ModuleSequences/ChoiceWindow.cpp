@@ -24,8 +24,8 @@ void ChoiceWindow::open(const std::string& file, const std::shared_ptr<runtime::
     settings->setFileToLoad(file);
     settings->setContainer(container);
     window_ = Window::create(settings);
-    window_->addEventListener(OutputObjectEvents::ADDED_TO_STAGE, this, &ChoiceWindow::onStage);
-    window_->addEventListener(OutputObjectEvents::LOAD_ERROR, this, &ChoiceWindow::loadFailed);
+    run_.listen(*window_, OutputObjectEvents::ADDED_TO_STAGE, this, &ChoiceWindow::onStage);
+    run_.listen(*window_, OutputObjectEvents::LOAD_ERROR, this, &ChoiceWindow::loadFailed);
 }
 
 std::shared_ptr<runtime::MovieClip> ChoiceWindow::child(const std::string& name) const {
@@ -42,7 +42,7 @@ void ChoiceWindow::onStage() {
     const std::string intro = onStage_ ? onStage_() : std::string();
     if (!window_) return;
     intro_ = AudioObject::create({intro});
-    intro_->addEventListener(AudioObjectEvents::SEQUENCE_COMPLETE, this, &ChoiceWindow::introEnded);
+    run_.listen(*intro_, AudioObjectEvents::SEQUENCE_COMPLETE, this, &ChoiceWindow::introEnded);
     if (onIntroStarted_) onIntroStarted_();
     setZoboFrame(1);
     for (const auto& choice : choices_) {
@@ -58,13 +58,13 @@ void ChoiceWindow::onStage() {
         button->setUseHandCursor(true);
         button->setRollOverSoundFileName(choice.rollOverSound);
         if (!buttonsEnabled_) button->disable();
-        button->addEventListener(ButtonEvents::TRIGGER_ADDED_TO_STAGE, this, &ChoiceWindow::triggerReady);
-        button->addEventListener(ButtonEvents::CLICK, this, &ChoiceWindow::buttonClicked);
+        run_.listen(*button, ButtonEvents::TRIGGER_ADDED_TO_STAGE, this, &ChoiceWindow::triggerReady);
+        run_.listen(*button, ButtonEvents::CLICK, this, &ChoiceWindow::buttonClicked);
         window_->addButton(button);
         buttons_.push_back(button);
     }
     if (const auto content = window_->content()) {
-        content->addEventListener(runtime::MouseEvent::CLICK, this, &ChoiceWindow::windowClicked);
+        run_.listen(*content, runtime::MouseEvent::CLICK, this, &ChoiceWindow::windowClicked);
         listensToWindowClicks_ = true;
     }
 }
@@ -103,8 +103,7 @@ void ChoiceWindow::enableChoice() {
 
 void ChoiceWindow::stopListeningToWindowClicks() {
     if (listensToWindowClicks_ && window_ && window_->content())
-        window_->content()->removeEventListener(runtime::MouseEvent::CLICK, this,
-                                                &ChoiceWindow::windowClicked);
+        run_.unlisten(*window_->content(), runtime::MouseEvent::CLICK, this, &ChoiceWindow::windowClicked);
     listensToWindowClicks_ = false;
 }
 
@@ -134,6 +133,7 @@ void ChoiceWindow::close() {
     buttons_.clear();
     if (intro_) intro_->unload();
     intro_.reset();
+    run_.releaseAll();
     buttonsEnabled_ = false;
 }
 

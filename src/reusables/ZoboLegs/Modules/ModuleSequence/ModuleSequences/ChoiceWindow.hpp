@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/OwnerScope.hpp"
 #include "runtime/display/MovieClip.hpp"
 
 #include <functional>
@@ -72,6 +73,8 @@ private:
     bool listensToWindowClicks_ = false;
     bool buttonsEnabled_ = false;
     bool keepChosenLook_ = false;
+    // What the current run listens to; let go of when the run ends, so nothing of it outlives the run.
+    runtime::OwnerScope run_;
 };
 
 } // namespace zobolegs

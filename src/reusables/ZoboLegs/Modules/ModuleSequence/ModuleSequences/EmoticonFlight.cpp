@@ -46,14 +46,14 @@ void EmoticonFlight::start(int chosen, const std::shared_ptr<runtime::MovieClip>
     tween_ = std::make_shared<runtime::Tween>(runtime::Runtime::current().tweens(),
                                               std::vector<runtime::TweenProperty>{progress}, FLY_MS);
     tween_->watchTarget(flying_->lifetime());
-    tween_->addEventListener(runtime::Tween::COMPLETE, this, &EmoticonFlight::landed);
+    run_.listen(*tween_, runtime::Tween::COMPLETE, this, &EmoticonFlight::landed);
     tween_->start();
 }
 
 void EmoticonFlight::landed() {
     if (tween_) tween_->stop();
     effect_ = AudioObject::create({MAGIC});
-    effect_->addEventListener(AudioObjectEvents::SEQUENCE_COMPLETE, this, &EmoticonFlight::magicEnded);
+    run_.listen(*effect_, AudioObjectEvents::SEQUENCE_COMPLETE, this, &EmoticonFlight::magicEnded);
     if (const auto magic = window_.child("magie")) {
         magic->setAlpha(1);
         magic->gotoAndPlay(2);
@@ -71,6 +71,8 @@ void EmoticonFlight::dropFlyingEmoticon() {
 }
 
 void EmoticonFlight::stop() {
+    // What the flight listens to may outlive it (a sound's channel holds the sound while it fades).
+    run_.releaseAll();
     if (tween_) tween_->stop();
     tween_.reset();
     dropFlyingEmoticon();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/EventDispatcher.hpp"
+#include "runtime/core/OwnerScope.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/time/Tween.hpp"
 
@@ -46,6 +47,8 @@ private:
     std::shared_ptr<AudioObject> effect_;
     std::shared_ptr<runtime::MovieClip> flying_;
     std::shared_ptr<runtime::Tween> tween_;
+    // What the current run listens to; let go of when the run ends, so nothing of it outlives the run.
+    runtime::OwnerScope run_;
 };
 
 } // namespace zobolegs

@@ -91,6 +91,7 @@ void FinalEmoticonsAndRewardChoice::clearRun() {
         if (*sound) (*sound)->unload();
         sound->reset();
     }
+    run_.releaseAll();
     _choosenReward = 0;
     rewardNumber_ = 0;
 }
@@ -120,8 +121,8 @@ void FinalEmoticonsAndRewardChoice::prepareAnswer(int emoticon) {
     if (start >= 1 && start <= EMOTICONS) ++collectedEmoticons.at(static_cast<std::size_t>(start - 1));
     emoCorelationSound_ = RewardChoiceSounds::emoticonAnswer(start, emoticon, nextRandom());
     answer_ = AudioObject::create({emoCorelationSound_}, false);
-    answer_->addEventListener(AudioObjectEvents::SEQUENCE_COMPLETE, this,
-                              &FinalEmoticonsAndRewardChoice::answerEnded);
+    run_.listen(*answer_, AudioObjectEvents::SEQUENCE_COMPLETE, this,
+                &FinalEmoticonsAndRewardChoice::answerEnded);
 }
 
 void FinalEmoticonsAndRewardChoice::magicEnded() {
@@ -175,10 +176,10 @@ void FinalEmoticonsAndRewardChoice::loadRewardWindow(const std::string& file) {
     settings->setFileToLoad(file);
     settings->setContainer(_container);
     _choosenRewardWindow = Window::create(settings);
-    _choosenRewardWindow->addEventListener(OutputObjectEvents::ADDED_TO_STAGE, this,
-                                           &FinalEmoticonsAndRewardChoice::rewardWindowOnStage);
-    _choosenRewardWindow->addEventListener(OutputObjectEvents::LOAD_ERROR, this,
-                                           &FinalEmoticonsAndRewardChoice::giveUp);
+    run_.listen(*_choosenRewardWindow, OutputObjectEvents::ADDED_TO_STAGE, this,
+                &FinalEmoticonsAndRewardChoice::rewardWindowOnStage);
+    run_.listen(*_choosenRewardWindow, OutputObjectEvents::LOAD_ERROR, this,
+                &FinalEmoticonsAndRewardChoice::giveUp);
 }
 
 void FinalEmoticonsAndRewardChoice::rewardWindowOnStage() {
@@ -193,8 +194,8 @@ void FinalEmoticonsAndRewardChoice::rewardWindowOnStage() {
         showObjectOrSoundReward();
     }
     if (root) {
-        root->addEventListener(runtime::MouseEvent::CLICK, this,
-                               &FinalEmoticonsAndRewardChoice::sequenceFinished);
+        run_.listen(*root, runtime::MouseEvent::CLICK, this,
+                    &FinalEmoticonsAndRewardChoice::sequenceFinished);
         listensToRewardClicks_ = true;
     }
 }
@@ -209,8 +210,8 @@ void FinalEmoticonsAndRewardChoice::showObjectOrSoundReward() {
     rewardNumber_ = drawReward(object ? _rewardsObjectsIndexes : _rewardsSoundsIndexes, nextRandom());
     const std::string said = (object ? "c_rec_o" : "c_rec_l") + std::to_string(rewardNumber_) + ".mp3";
     _choosenRewardIntroSound = AudioObject::create({MAGIC, said});
-    _choosenRewardIntroSound->addEventListener(AudioObjectEvents::SEQUENCE_COMPLETE, this,
-                                               &FinalEmoticonsAndRewardChoice::introEnded);
+    run_.listen(*_choosenRewardIntroSound, AudioObjectEvents::SEQUENCE_COMPLETE, this,
+                &FinalEmoticonsAndRewardChoice::introEnded);
     if (const auto reward = childOf(_choosenRewardWindow, "recompensa")) reward->gotoAndStop(rewardNumber_);
     RewardsSystem::rewardCollected(_choosenReward, rewardNumber_);
 }
@@ -226,8 +227,8 @@ void FinalEmoticonsAndRewardChoice::showAnimationReward() {
     RewardsSystem::rewardCollected(ANIMATION_REWARD, rewardNumber_);
     const auto& sounds = RewardChoiceSounds::animationSounds(rewardNumber_);
     _sndBackAnim = AudioObject::create({sounds.front()}, false, BACK_CHANNEL);
-    _sndBackAnim->addEventListener(AudioObjectEvents::SEQUENCE_COMPLETE, this,
-                                   &FinalEmoticonsAndRewardChoice::repeatBackSound);
+    run_.listen(*_sndBackAnim, AudioObjectEvents::SEQUENCE_COMPLETE, this,
+                &FinalEmoticonsAndRewardChoice::repeatBackSound);
     _sndObAnim =
         AudioObject::create(std::vector<std::string>(sounds.begin() + 1, sounds.end()), false, ONCE_CHANNEL);
     loadRewardWindow(animationFile(rewardNumber_));
@@ -241,12 +242,12 @@ void FinalEmoticonsAndRewardChoice::sequenceFinished() {
     if (!listensToRewardClicks_) return;
     listensToRewardClicks_ = false;
     if (const auto root = _choosenRewardWindow ? _choosenRewardWindow->content() : nullptr)
-        root->removeEventListener(runtime::MouseEvent::CLICK, this,
-                                  &FinalEmoticonsAndRewardChoice::sequenceFinished);
+        run_.unlisten(*root, runtime::MouseEvent::CLICK, this,
+                      &FinalEmoticonsAndRewardChoice::sequenceFinished);
     if (_choosenRewardIntroSound) _choosenRewardIntroSound->stop();
     if (_sndBackAnim) {
-        _sndBackAnim->removeEventListener(AudioObjectEvents::SEQUENCE_COMPLETE, this,
-                                          &FinalEmoticonsAndRewardChoice::repeatBackSound);
+        run_.unlisten(*_sndBackAnim, AudioObjectEvents::SEQUENCE_COMPLETE, this,
+                      &FinalEmoticonsAndRewardChoice::repeatBackSound);
         _sndBackAnim->stop();
     }
     if (_sndObAnim) _sndObAnim->stop();

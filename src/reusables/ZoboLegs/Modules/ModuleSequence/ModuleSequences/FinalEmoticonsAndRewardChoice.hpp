@@ -3,6 +3,7 @@
 #include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequence.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/ChoiceWindow.hpp"
 #include "reusables/ZoboLegs/Modules/ModuleSequence/ModuleSequences/EmoticonFlight.hpp"
+#include "runtime/core/OwnerScope.hpp"
 
 #include <array>
 #include <memory>
@@ -98,6 +99,8 @@ private:
     int _choosenReward = 0;
     int rewardNumber_ = 0;
     bool listensToRewardClicks_ = false;
+    // What the current run listens to; let go of when the run ends, so nothing of it outlives the run.
+    runtime::OwnerScope run_;
 };
 
 } // namespace zobolegs
