@@ -193,16 +193,26 @@ std::optional<RasterCache::Plan> RasterCache::planFor(const Wanted& wanted, cons
 
 template <class Paint> RasterCache::Painted RasterCache::paintRaster(const Plan& plan, Paint&& paint) {
     auto image = std::make_shared<BitmapData>(plan.width, plan.height);
-    {
-        SurfaceHandle surface(cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(image->pixels.data()), CAIRO_FORMAT_ARGB32, plan.width,
-            plan.height, plan.width * 4));
-        CairoHandle cr(cairo_create(surface.get()));
-        cairo_translate(cr.get(), -plan.ox, -plan.oy);
-        cairo_scale(cr.get(), plan.qx, plan.qy);
-        paint(cr.get());
-        cairo_surface_flush(surface.get());
-    }
+    paintRows(*image, plan, 0, plan.height, paint);
+    return trimmed(std::move(image));
+}
+
+template <class Paint>
+void RasterCache::paintRows(BitmapData& image, const Plan& plan, int firstRow, int rows, Paint&& paint) {
+    // A surface of the rows only, so that what the SVG library sets aside for a group or a filter
+    // is the size of the band, not of the whole picture.
+    SurfaceHandle surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image.pixels.data() + std::size_t(firstRow) * image.width),
+        CAIRO_FORMAT_ARGB32, image.width, rows, image.width * 4));
+    CairoHandle cr(cairo_create(surface.get()));
+    // The whole canvas's transform moved up by whole rows: the geometry lands on the same pixels.
+    const cairo_matrix_t toRows{plan.qx, 0, 0, plan.qy, -double(plan.ox), -double(plan.oy + firstRow)};
+    cairo_set_matrix(cr.get(), &toRows);
+    paint(cr.get());
+    cairo_surface_flush(surface.get());
+}
+
+RasterCache::Painted RasterCache::trimmed(std::shared_ptr<BitmapData> image) {
     // Art is often drawn on a canvas shared by its parts (an arm in the whole figure's box): keep
     // only the pixels with colour, which saves memory and every later copy of the margin.
     // A pixel of transparent room stays around it, so that turned or scaled drawing still fades
@@ -211,8 +221,8 @@ template <class Paint> RasterCache::Painted RasterCache::paintRaster(const Plan&
     // rasterised again every frame.
     const PixelArea coloured = colouredArea(*image);
     const PixelArea content =
-        coloured.empty() ? PixelArea{0, 0, 1, 1} : grown(coloured, 1, plan.width, plan.height);
-    if (content.pixels() * 4 < std::int64_t(plan.width) * plan.height * 3)
+        coloured.empty() ? PixelArea{0, 0, 1, 1} : grown(coloured, 1, image->width, image->height);
+    if (content.pixels() * 4 < std::int64_t(image->width) * image->height * 3)
         return {cropped(*image, content), content.x, content.y};
     return {std::move(image), 0, 0};
 }
@@ -274,10 +284,15 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
         Source* source;
         Wanted wanted;
         Plan plan;
-        const SvgDocument* document; // null: read on the job's thread into `read`
-        SvgDocument read;
-        std::string problem;
+        const SvgDocument* known; // the document already read, else null
+        std::shared_ptr<BitmapData> canvas;
         Painted painted;
+    };
+    // Rows of a job's canvas (all of them, or one band) painted by one thread.
+    struct Band {
+        std::size_t job;
+        int firstRow, rows;
+        std::string problem;
     };
     std::vector<Job> jobs;
     std::unordered_set<const VectorGraphic*> taken;
@@ -293,27 +308,62 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
         if (!plan) continue;
         largest = std::max(largest, pixelBytes(plan->width, plan->height));
         total += pixelBytes(plan->width, plan->height);
-        jobs.push_back({leaf.graphic, &source, wanted, *plan, documents_.find(leaf.graphic), {}, {}, {}});
+        jobs.push_back({leaf.graphic, &source, wanted, *plan, documents_.find(leaf.graphic), {}, {}});
     }
     // A few small pictures (a mouth's next shape, a button's glow) cost less than starting threads
     // and giving memory back: they are made where they are drawn.
     if (jobs.size() < 2 || threads_ < 2 || total < kAheadBytes) return;
     dropLargeUnused(largest);
 
-    const auto run = [](Job& job) {
-        if (!job.document && !job.graphic->svg.empty()) {
-            job.read = parseSvgDocument(*job.graphic, job.problem);
-            job.document = &job.read;
+    // Each thread's share of the art without text, by area; a larger picture is cut in as many
+    // bands as it has shares, painted into its one canvas.
+    const auto area = [](const Plan& plan) { return std::int64_t(plan.width) * plan.height; };
+    std::int64_t sharedArea = 0;
+    for (const auto& job : jobs)
+        if (!hasText(*job.graphic)) sharedArea += area(job.plan);
+    const std::int64_t share = std::max<std::int64_t>(1, sharedArea / threads_);
+    std::vector<Band> shared, ownThread;
+    std::vector<std::atomic<int>> bandsLeft(jobs.size());
+    std::vector<std::once_flag> canvasMade(jobs.size());
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        const Job& job = jobs[j];
+        const int height = job.plan.height;
+        if (hasText(*job.graphic)) {
+            bandsLeft[j] = 1;
+            ownThread.push_back({j, 0, height, {}});
+            continue;
         }
-        job.painted =
-            paintRaster(job.plan, [&](cairo_t* cr) { paintGraphic(cr, job.graphic, job.document); });
+        const int most = std::max(1, std::min(threads_, height / kMinBandRows));
+        const int bands = int(std::clamp<std::int64_t>((area(job.plan) + share - 1) / share, 1, most));
+        bandsLeft[j] = bands;
+        for (int i = 0; i < bands; ++i) {
+            const int first = int(std::int64_t(height) * i / bands);
+            const int end = int(std::int64_t(height) * (i + 1) / bands);
+            shared.push_back({j, first, end - first, {}});
+        }
+    }
+
+    const auto run = [&](Band& band) {
+        Job& job = jobs[band.job];
+        // Made by the first band to start, on its thread (clearing a window-sized canvas takes a while).
+        std::call_once(canvasMade[band.job],
+                       [&] { job.canvas = std::make_shared<BitmapData>(job.plan.width, job.plan.height); });
+        // The document read here goes with its band: a screen's art is rasterised once and seldom
+        // again, and all of its documents at once took 1.5-2 MB.
+        SvgDocument read;
+        const SvgDocument* document = band.firstRow == 0 ? job.known : nullptr;
+        if (!document && !job.graphic->svg.empty()) {
+            read = parseSvgDocument(*job.graphic, band.problem);
+            document = &read;
+        }
+        paintRows(*job.canvas, job.plan, band.firstRow, band.rows,
+                  [&](cairo_t* cr) { paintGraphic(cr, job.graphic, document); });
+        // The last band done crops the canvas, on its own thread.
+        if (--bandsLeft[band.job] == 0) job.painted = trimmed(std::move(job.canvas));
     };
     // The largest first, so that no thread is left with a big one at the end.
-    std::vector<Job*> shared, ownThread;
-    for (auto& job : jobs)
-        (hasText(*job.graphic) ? ownThread : shared).push_back(&job);
-    std::stable_sort(shared.begin(), shared.end(), [](const Job* a, const Job* b) {
-        return std::int64_t(a->plan.width) * a->plan.height > std::int64_t(b->plan.width) * b->plan.height;
+    std::stable_sort(shared.begin(), shared.end(), [&](const Band& a, const Band& b) {
+        return std::int64_t(jobs[a.job].plan.width) * a.rows > std::int64_t(jobs[b.job].plan.width) * b.rows;
     });
     std::atomic<std::size_t> next{0};
     std::mutex failureLock;
@@ -321,7 +371,7 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
     const auto work = [&] {
         try {
             for (std::size_t i; (i = next++) < shared.size();)
-                run(*shared[i]);
+                run(shared[i]);
         } catch (...) {
             const std::lock_guard lock(failureLock);
             if (!failure) failure = std::current_exception();
@@ -337,19 +387,21 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
         } catch (const std::system_error&) {
             // No thread to be had: the rest is drawn here.
         }
-        for (Job* job : ownThread)
-            run(*job);
+        for (Band& band : ownThread)
+            run(band);
         work();
     } // joined
     if (failure) std::rethrow_exception(failure);
 
-    for (auto& job : jobs) {
-        if (!job.problem.empty()) debugLog("SvgDocuments : unreadable SVG art (" + job.problem + ").");
+    std::unordered_set<std::size_t> told;
+    for (const auto* bands : {&ownThread, &shared})
+        for (const Band& band : *bands)
+            if (!band.problem.empty() && told.insert(band.job).second)
+                debugLog("SvgDocuments : unreadable SVG art (" + band.problem + ").");
+    for (auto& job : jobs)
         keep(*job.source, job.wanted, job.plan, std::move(job.painted));
-    }
-    // The documents read here go with their jobs: a screen's art is rasterised once and seldom
-    // again, and all of its documents at once took 1.5-2 MB. What the threads freed (the documents,
-    // the uncropped canvases) goes back to the system rather than staying in the heap.
+    // What the threads freed (the documents, the uncropped canvases) goes back to the system
+    // rather than staying in the heap.
     jobs.clear();
     releaseFreedMemory();
 }

@@ -62,10 +62,12 @@ public:
     };
     // Makes, on up to `threads()` threads at once, the rasters of `leaves` that graphicRaster would
     // make one after another in this frame, which then finds them: a new screen's first frame has all
-    // its pictures to rasterise. Each graphic is drawn by one thread (its parsed document is not
-    // shared); art with text stays on the calling thread, as the font libraries' glyph caches are
-    // not safe to fill from several threads. A frame with little to paint (under kAheadBytes of
-    // canvases) is left to graphicRaster.
+    // its pictures to rasterise. A picture larger than its share of the work (a scene as big as the
+    // window) is painted in horizontal bands of its one canvas, each band by a thread with a parsed
+    // document of its own (a document is not shared), so that no thread is left with most of the
+    // frame; the bands give the same pixels as the whole. Art with text stays on the calling thread,
+    // whole, as the font libraries' glyph caches are not safe to fill from several threads. A frame
+    // with little to paint (under kAheadBytes of canvases) is left to graphicRaster.
     void rasteriseAhead(const std::vector<GraphicLeaf>& leaves);
     void setThreads(int threads) { threads_ = std::max(1, threads); }
     int threads() const { return threads_; }
@@ -125,6 +127,12 @@ private:
     Raster* findRaster(Source& source, const Wanted& wanted);
     static std::optional<Plan> planFor(const Wanted& wanted, const Rect& bounds);
     template <class Paint> static Painted paintRaster(const Plan& plan, Paint&& paint);
+    // Paints rows [firstRow, firstRow + rows) of the planned canvas `image` (the whole box): the
+    // same pixels as when all rows are painted at once.
+    template <class Paint>
+    static void paintRows(BitmapData& image, const Plan& plan, int firstRow, int rows, Paint&& paint);
+    // The painted canvas kept as a raster: cropped to its pixels with colour.
+    static Painted trimmed(std::shared_ptr<BitmapData> image);
     Raster& keep(Source& source, const Wanted& wanted, const Plan& plan, Painted painted);
     template <class Paint>
     const Raster* rasterFor(Source& source, const Wanted& wanted, const Rect& bounds, Paint&& paint);
@@ -134,6 +142,8 @@ private:
     static constexpr std::size_t kLargeBytes = 1u << 20;
     // Canvases a frame must paint, at least, for rasteriseAhead to use threads (a screen's start).
     static constexpr std::size_t kAheadBytes = 4u << 20;
+    // Rows a band has at least: each band reads its picture's document again.
+    static constexpr int kMinBandRows = 96;
 
     std::unordered_map<const VectorGraphic*, Source> graphics_;
     std::unordered_map<std::string, Source> texts_;

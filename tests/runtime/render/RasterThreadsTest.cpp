@@ -84,7 +84,7 @@ Drawn drawOnThreads(int threads, int width, int height) {
     return {std::move(image), cache->stats().made};
 }
 
-// A screen rasterised on several threads before its frame is drawn looks exactly as one rasterised
+// A screen rasterised on several threads before its frame is drawn looks as one rasterised
 // leaf by leaf on the game's thread, and its frame makes no raster twice. (A screen's start at these
 // sizes has enough to paint for threads to be used.)
 TEST(RasterThreads, PicturesRasterisedOnSeveralThreadsEqualThoseMadeOnOne) {
@@ -92,8 +92,72 @@ TEST(RasterThreads, PicturesRasterisedOnSeveralThreadsEqualThoseMadeOnOne) {
         SCOPED_TRACE(std::to_string(width));
         const Drawn one = drawOnThreads(1, width, height);
         const Drawn four = drawOnThreads(4, width, height);
-        EXPECT_EQ(one.image->pixels, four.image->pixels);
+        // The sky is painted in bands: its gradient's levels may differ by one (see below).
+        EXPECT_TRUE(pixels::looksLike(*four.image, *one.image, 1, 0));
         EXPECT_EQ(one.made, four.made);
+    }
+}
+
+// A picture as large as a screen is painted in bands by several threads; its raster is the one
+// painted whole, to the pixel, at scales that put the band seams through antialiased edges, a
+// translucent group, a blur and a hairline. A gradient's levels may differ by one: the image
+// library steps it in fixed point from the painted area's centre, which a band moves.
+TEST(RasterThreads, APicturePaintedInBandsEqualsThePicturePaintedWhole) {
+    struct Case {
+        double width, height, scaleX, scaleY;
+        bool gradient;
+    };
+    const Case cases[] = {{1200, 900, 1, 1, false},
+                          {800, 560, 1.37, 1.37, false},
+                          {640, 400, 2.5, 1.75, true},
+                          {1920, 1080, 1, 1, true},
+                          {900, 700, 1.61, 1.61, true}};
+    Runtime runtime{Runtime::TimeKind::Virtual, 1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " at " +
+                     std::to_string(c.scaleX));
+        auto scene = std::make_shared<VectorGraphic>();
+        scene->svg =
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width=")svg" + std::to_string(c.width) +
+            R"svg(" height=")svg" + std::to_string(c.height) +
+            R"svg(" viewBox="0 0 100 100" preserveAspectRatio="none"><defs>)svg"
+            R"svg(<linearGradient id="s" x2="0" y2="1"><stop offset="0" stop-color="#6EC6F5"/>)svg"
+            R"svg(<stop offset="1" stop-color="#FFD23F"/></linearGradient>)svg"
+            R"svg(<filter id="b"><feGaussianBlur stdDeviation="1.5"/></filter></defs>)svg"
+            R"svg(<circle cx="50" cy="50" r="48.3" fill=")svg" +
+            (c.gradient ? "url(#s)" : "#6EC6F5") +
+            R"svg("/>)svg"
+            R"svg(<g opacity="0.55"><rect x="20" y="12.37" width="60" height="25.13" rx="7" fill="#EF5058")svg"
+            R"svg( transform="rotate(17 50 30)"/></g>)svg"
+            R"svg(<path d="M10 62.4 Q50 20 90 70.1" stroke="#2B3A55" stroke-width="3" fill="none" filter="url(#b)"/>)svg"
+            R"svg(<path d="M3 97 L97 3" stroke="#222" stroke-width="0.4"/></svg>)svg";
+        scene->bounds = {0, 0, c.width, c.height};
+        scene->commands.push_back({DrawCommand::Kind::LineStyle, {0}, 0x3CB371, 1});
+        scene->commands.push_back({DrawCommand::Kind::MoveTo, {0, 0}});
+        scene->commands.push_back({DrawCommand::Kind::LineTo, {c.width, c.height * 0.9}});
+        // A second picture: a screen's start has more than one to paint.
+        const auto companion = svgArt(R"(<rect width="100" height="100" fill="#8A5CF6"/>)", 600);
+        const auto sceneOwner = Shape::create(scene), companionOwner = Shape::create(companion);
+        const Matrix toDevice{c.scaleX, 0, 0, c.scaleY, 0, 0};
+
+        RasterCache whole, banded;
+        whole.setThreads(1);
+        banded.setThreads(4);
+        for (RasterCache* cache : {&whole, &banded})
+            cache->rasteriseAhead(
+                {{sceneOwner.get(), scene, toDevice}, {companionOwner.get(), companion, toDevice}});
+        const Raster* one = whole.graphicRaster(*sceneOwner, scene, toDevice);
+        const Raster* bands = banded.graphicRaster(*sceneOwner, scene, toDevice);
+        ASSERT_TRUE(one && bands);
+        EXPECT_EQ(one->image->width, bands->image->width);
+        EXPECT_EQ(one->image->height, bands->image->height);
+        EXPECT_EQ(one->toLocal.tx, bands->toLocal.tx);
+        EXPECT_EQ(one->toLocal.ty, bands->toLocal.ty);
+        if (c.gradient)
+            EXPECT_TRUE(pixels::looksLike(*bands->image, *one->image, 1, 0));
+        else
+            EXPECT_TRUE(one->image->pixels == bands->image->pixels);
+        EXPECT_EQ(banded.stats().made, 2u); // made ahead, found where it is drawn
     }
 }
 
