@@ -11,18 +11,36 @@ namespace {
 // Room past the scanned length: a file whose encoder padding was not told decodes up to a frame longer.
 constexpr std::size_t kSpareFrames = 1152;
 
+std::size_t framesIn(double ms, long rate) {
+    return static_cast<std::size_t>(std::ceil(std::max(0.0, ms) * static_cast<double>(rate) / 1000.0));
+}
+
 } // namespace
 
-std::shared_ptr<const SdlSoundPcm> SdlSoundCache::get(const std::string& file, double lengthMs) {
+std::shared_ptr<const SdlSoundPcm> SdlSoundCache::get(const std::string& file, double lengthMs,
+                                                      double startMs) {
     std::erase_if(entries_, [](const Entry& e) { return e.pcm.expired(); });
-    for (const Entry& e : entries_)
-        if (e.file == file)
-            if (auto pcm = e.pcm.lock()) return pcm;
+    const bool streamed = lengthMs > streamAboveMs_;
+    if (!streamed)
+        for (const Entry& e : entries_)
+            if (e.shared && e.file == file)
+                if (auto pcm = e.pcm.lock()) return pcm;
     Mp3Reader reader(file);
-    const auto frames = static_cast<std::size_t>(std::ceil(std::max(0.0, lengthMs) * reader.rate() / 1000.0));
-    auto pcm = std::make_shared<SdlSoundPcm>(reader.rate(), reader.channels(), frames + kSpareFrames);
-    entries_.push_back({file, pcm});
-    decoder_.decode(std::move(reader), pcm);
+    const std::size_t frames = framesIn(lengthMs, reader.rate()) + kSpareFrames;
+    if (!streamed) {
+        auto pcm = std::make_shared<SdlSoundPcm>(reader.rate(), reader.channels(), frames);
+        entries_.push_back({file, pcm, true});
+        decoder_.decode(std::move(reader), pcm);
+        return pcm;
+    }
+    // The frame SdlSoundChannel starts at: the same rounding down.
+    const auto startFrame = static_cast<std::size_t>(
+        std::floor(std::max(0.0, startMs) * static_cast<double>(reader.rate()) / 1000.0));
+    auto pcm = std::make_shared<SdlSoundPcm>(reader.rate(), reader.channels(), frames,
+                                             std::max<std::size_t>(1, framesIn(ringMs_, reader.rate())),
+                                             std::min(startFrame, frames));
+    entries_.push_back({file, pcm, false});
+    decoder_.decode(std::move(reader), pcm, pcm->startFrame * pcm->samplesPerFrame());
     return pcm;
 }
 

@@ -18,9 +18,12 @@ SdlSoundChannel::~SdlSoundChannel() {
 void SdlSoundChannel::startOutput(double fromMs) {
     SdlSoundSystem* system = system_.get();
     if (pcm_ && system) {
+        // A ring was made to start where this playback starts.
         const auto firstFrame =
-            static_cast<std::size_t>(std::floor(fromMs * static_cast<double>(pcm_->rate) / 1000.0));
-        if (fromMs < lengthMs() && firstFrame < pcm_->frames()) {
+            pcm_->ring
+                ? pcm_->startFrame
+                : static_cast<std::size_t>(std::floor(fromMs * static_cast<double>(pcm_->rate) / 1000.0));
+        if (fromMs < lengthMs() && firstFrame < pcm_->lengthFrames) {
             voice_ = system->startOnMixer(*this, pcm_, firstFrame, effectiveVolume());
             return;
         }

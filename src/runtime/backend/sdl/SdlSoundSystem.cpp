@@ -93,7 +93,7 @@ std::shared_ptr<SoundChannel> SdlSoundSystem::createChannel(const Sound& sound, 
     std::shared_ptr<const SdlSoundPcm> pcm;
     if (sound.bytesTotal() > 0 && sound.lengthMs() > 0) {
         try {
-            pcm = cache_.get(sound.file(), sound.lengthMs());
+            pcm = cache_.get(sound.file(), sound.lengthMs(), request.startMs);
         } catch (const Error& error) {
             debugLog(std::string("Sound: ") + error.what() + "; it is timed by the clock, not heard.");
         }

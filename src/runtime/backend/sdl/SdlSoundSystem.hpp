@@ -14,7 +14,8 @@ class SdlSoundChannel;
 
 // Sound on SDL's audio device: every playback gets a voice of the mixer of its own, so any number play
 // at once. Files are decoded by libmpg123 at their own rate and channel count, on the decoder's thread,
-// when a playback asks for them, and kept while a playback holds them. Ends happen on the audio thread; they
+// when a playback asks for them, and kept while a playback holds them; a long one is kept only a few
+// seconds ahead of where it plays (see SdlSoundCache). Ends happen on the audio thread; they
 // are taken and delivered on the scheduler's thread by a task that runs when the soonest playback is due
 // to end by the clock, so that sound wakes the loop only about its ends.
 class SdlSoundSystem final : public SoundSystem {

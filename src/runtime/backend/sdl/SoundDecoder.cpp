@@ -4,6 +4,8 @@
 #include "runtime/core/Error.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <iterator>
 
 namespace runtime {
 namespace {
@@ -19,50 +21,76 @@ SoundDecoder::~SoundDecoder() {
     wake_.notify_all();
 }
 
-void SoundDecoder::decode(Mp3Reader reader, const std::shared_ptr<SdlSoundPcm>& pcm) {
+void SoundDecoder::decode(Mp3Reader reader, const std::shared_ptr<SdlSoundPcm>& pcm,
+                          std::size_t skipSamples) {
     {
         const std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(reader), pcm});
+        jobs_.push_back({std::move(reader), pcm, skipSamples});
     }
     wake_.notify_one();
 }
 
 void SoundDecoder::run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
     for (;;) {
-        std::unique_lock lock(mutex_);
-        if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+        const auto hasJobs = [this] { return !jobs_.empty(); };
+        if (full_.empty()) {
+            if (!wake_.wait(lock, stop, hasJobs)) return;
+        } else if (!hasJobs()) {
+            // The rings' voices play on meanwhile: each has room for a step again well before it runs dry.
+            wake_.wait_for(lock, stop, std::chrono::milliseconds(kRefillMs), hasJobs);
+            if (stop.stop_requested()) return;
+            std::move(full_.begin(), full_.end(), std::back_inserter(jobs_));
+            full_.clear();
+        }
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
         // One step of each sound in turn: an effect asked for while a song decodes is not kept waiting.
-        if (decodeStep(job)) {
-            lock.lock();
-            jobs_.push_back(std::move(job));
-        }
+        const Step step = decodeStep(job);
+        lock.lock();
+        if (step == Step::More) jobs_.push_back(std::move(job));
+        if (step == Step::Full) full_.push_back(std::move(job));
         if (stop.stop_requested()) return;
     }
 }
 
-bool SoundDecoder::decodeStep(Job& job) {
-    {
-        const auto pcm = job.pcm.lock();
-        if (!pcm) return false; // nobody will play it
-        const std::size_t done = pcm->decoded.load(std::memory_order_relaxed);
-        const std::size_t room = std::min(kStepSamples, pcm->samples.size() - done);
-        std::size_t got = 0;
-        try {
-            if (room > 0 && !job.reader.finished()) got = job.reader.read(pcm->samples.data() + done, room);
-        } catch (const Error&) {
-            // A file broken part way plays as far as it decodes.
-            got = 0;
+SoundDecoder::Step SoundDecoder::decodeStep(Job& job) {
+    const auto pcm = job.pcm.lock();
+    if (!pcm) return Step::Done; // nobody will play it
+    SdlSoundPcm& p = *pcm;
+    const std::size_t size = p.samples.size();
+    std::size_t got = 0;
+    try {
+        if (job.skip > 0) {
+            // Passed over through the ring's own samples, which its voice does not read below `decoded`.
+            if (!job.reader.finished())
+                got = job.reader.read(p.samples.data(), std::min({job.skip, kStepSamples, size}));
+            job.skip -= std::min(got, job.skip);
+        } else {
+            const std::size_t done = p.decoded.load(std::memory_order_relaxed);
+            std::size_t at = done, room = size - std::min(done, size);
+            if (p.ring) {
+                const std::size_t limit =
+                    p.consumed.load(std::memory_order_acquire) * p.samplesPerFrame() + size;
+                at = done % size;
+                room =
+                    std::min(limit - std::min(done, limit), size - at); // up to the voice, then to the wrap
+                if (room == 0 && !job.reader.finished()) return Step::Full;
+            }
+            room = std::min(room, kStepSamples);
+            if (room > 0 && !job.reader.finished()) got = job.reader.read(p.samples.data() + at, room);
+            p.decoded.store(done + got, std::memory_order_release);
         }
-        pcm->decoded.store(done + got, std::memory_order_release);
-        if (got == 0) {
-            pcm->finished.store(true, std::memory_order_release);
-            return false;
-        }
+    } catch (const Error&) {
+        // A file broken part way plays as far as it decodes.
+        got = 0;
     }
-    return true;
+    if (got == 0) {
+        p.finished.store(true, std::memory_order_release);
+        return Step::Done;
+    }
+    return Step::More;
 }
 
 } // namespace runtime

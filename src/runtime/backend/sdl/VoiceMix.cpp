@@ -74,10 +74,19 @@ void VoiceMix::mix(std::int16_t* out, std::size_t frames) {
     const std::size_t samples = frames * static_cast<std::size_t>(channels_);
     if (sum_.size() < samples) sum_.resize(samples);
     std::fill_n(sum_.begin(), samples, 0.0f);
-    for (Voice& v : voices_)
-        if (v.playing) mixVoice(v, frames);
+    for (Voice& v : voices_) {
+        if (!v.playing) continue;
+        mixVoice(v, frames);
+        // What this voice read is done with: its ring may be refilled over it.
+        if (v.pcm->ring) v.pcm->consumed.store(sourceFrameAt(v, v.mixed), std::memory_order_release);
+    }
     for (std::size_t i = 0; i < samples; ++i)
         out[i] = static_cast<std::int16_t>(std::clamp(sum_[i], -32768.0f, 32767.0f));
+}
+
+std::size_t VoiceMix::sourceFrameAt(const Voice& v, std::uint64_t mixed) const {
+    return v.firstFrame + static_cast<std::size_t>(mixed * static_cast<std::uint64_t>(v.pcm->rate) /
+                                                   static_cast<std::uint64_t>(rate_));
 }
 
 void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
@@ -88,12 +97,14 @@ void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
     const auto to = static_cast<std::size_t>(channels_);
     const bool whole = pcm.finished.load(std::memory_order_acquire);
     const std::size_t available = pcm.decoded.load(std::memory_order_acquire) / from;
-    const auto sourceFrame = [&](std::uint64_t mixed) {
-        return v.firstFrame + static_cast<std::size_t>(mixed * sourceRate / rate);
-    };
-    // Not decoded as far as this buffer reaches: it waits, so that it never plays a gap.
-    if (!whole && sourceFrame(v.mixed + frames) + 1 >= available) return;
+    // Not decoded as far as this buffer reaches: it waits, so that it never plays a gap. Being halted,
+    // it has nothing left to fade: it ends.
+    if (!whole && sourceFrameAt(v, v.mixed + frames) + 1 >= available) {
+        if (v.halting) v.playing = false, v.ended = true;
+        return;
+    }
     const std::int16_t* samples = pcm.samples.data();
+    const std::size_t slots = pcm.slots(); // more than any frame of a whole sound
     for (std::size_t k = 0; k < frames; ++k) {
         if (v.paused && v.gain == 0) return; // held here until resumed
         std::size_t at = v.firstFrame + static_cast<std::size_t>(v.mixed);
@@ -113,7 +124,8 @@ void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
                 v.gain < target ? std::min(target, v.gain + rampStep_) : std::max(target, v.gain - rampStep_);
         const std::size_t next = at + 1 < available ? at + 1 : at;
         const auto sample = [&](std::size_t channel) {
-            const float a = samples[at * from + channel], b = samples[next * from + channel];
+            const float a = samples[(at % slots) * from + channel],
+                        b = samples[(next % slots) * from + channel];
             return (a + (b - a) * fraction) * v.gain;
         };
         float* into = &sum_[k * to];

@@ -9,11 +9,13 @@
 
 namespace runtime {
 
-// Voices mixed into one output of `rate` and `channels` (signed 16-bit): each plays decoded samples from
-// any sample frame, resampled from its own rate (linearly) and spread or folded to the output's channels.
-// Starts, stops, pauses and volume changes are ramped over kRampMs, so none clicks; the sum is clipped
-// to 16 bits once. A voice whose samples are not decoded as far as a buffer needs waits a buffer. Not
-// locked: AudioMixer calls it under the audio device's lock.
+// Voices mixed into one output of `rate` and `channels` (signed 16-bit): each plays decoded samples (a
+// whole sound, or a ring it tells how far it has read) from any sample frame, resampled from its own rate
+// (linearly) and spread or folded to the output's channels. Starts, stops, pauses and volume changes are
+// ramped over kRampMs, so none clicks; the sum is clipped to 16 bits once. A voice whose samples are not
+// decoded as far as a buffer needs waits a buffer in silence and goes on from where it was. It neither locks
+// nor allocates while mixing (once `sum_` is sized for the device's buffer). Not locked: AudioMixer calls it
+// under the audio device's lock.
 class VoiceMix {
 public:
     static constexpr double kRampMs = 5;
@@ -50,6 +52,8 @@ private:
     };
     Voice* voice(int index);
     void mixVoice(Voice& v, std::size_t frames);
+    // The sound's frame a voice reads after `mixed` output frames.
+    std::size_t sourceFrameAt(const Voice& v, std::uint64_t mixed) const;
 
     int rate_;
     int channels_;
