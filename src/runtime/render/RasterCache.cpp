@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <mutex>
@@ -34,6 +35,10 @@ std::size_t bytesOf(const Raster& raster) {
     return pixelBytes(raster.image->width, raster.image->height);
 }
 constexpr double kReuseRatio = 1.25;
+// How much finer than wanted a raster may be to serve a scale that changes (a letter that grows):
+// drawn scaled down it looks the same in motion, and one raster at the largest scale serves the
+// whole growth instead of one every few frames.
+constexpr double kShrinkRatio = 2.5;
 
 int scaleKey(double scale) {
     return static_cast<int>(std::lround(std::log2(scale) * kKeySteps));
@@ -155,15 +160,22 @@ Raster* RasterCache::findRaster(Source& source, const Wanted& wanted) {
         const double miss = std::max(missX, missY);
         if (miss <= std::log2(kReuseRatio) && (!best || miss < bestMiss)) best = &raster, bestMiss = miss;
     }
-    if (!best && draftDrawing_) {
-        // A draft is blurred once drawn: the screen's own raster, finer than it needs, serves it
-        // scaled down, instead of every picture of the screen being rasterised again for it.
-        for (auto& raster : source.rasters)
-            if (raster.scaleKeyX >= wanted.keyX && raster.scaleKeyY >= wanted.keyY &&
-                (!best || raster.scaleKeyX < best->scaleKeyX))
-                best = &raster;
-    }
+    if (!best && !wanted.steady) best = finerRaster(source, wanted, kShrinkRatio);
+    // A draft is blurred once drawn: the screen's own raster, finer than it needs, serves it
+    // scaled down, instead of every picture of the screen being rasterised again for it.
+    if (!best && draftDrawing_) best = finerRaster(source, wanted, 0);
     if (best) best->lastUsedFrame = frame_;
+    return best;
+}
+
+Raster* RasterCache::finerRaster(Source& source, const Wanted& wanted, double maxRatio) {
+    const int reach = maxRatio > 0 ? int(std::lround(std::log2(maxRatio) * kKeySteps)) : INT_MAX;
+    Raster* best = nullptr;
+    for (auto& raster : source.rasters)
+        if (raster.scaleKeyX >= wanted.keyX && raster.scaleKeyY >= wanted.keyY &&
+            raster.scaleKeyX - wanted.keyX <= reach && raster.scaleKeyY - wanted.keyY <= reach &&
+            (!best || raster.scaleKeyX < best->scaleKeyX))
+            best = &raster;
     return best;
 }
 

@@ -30,8 +30,9 @@ struct Raster {
 // while they are used. A leaf is rasterised at the scale its transform has on the device: the
 // exact x and y scales when it is not turned, else its largest stretch (the composer turns and
 // shrinks the raster slightly). While a leaf's scale changes from frame to frame (a zoom tween),
-// a raster within 25 % of the wanted scale is reused instead of making one per frame; once the
-// scale holds still for a frame, an exact raster is made.
+// a raster within 25 % of the wanted scale is reused instead of making one per frame, or else one
+// up to 2.5 times finer (drawn scaled down); once the scale holds still for a frame, an exact
+// raster is made.
 //
 // Rasters not used for `keepFrames` frames are dropped at endFrame(), and the least recently
 // used ones beyond the byte budget. A large raster (a scene as big as the window) that this frame
@@ -125,6 +126,8 @@ private:
     Source& graphicSource(const GraphicPtr& graphic);
     // A raster of `source` that serves `wanted` (marked used in this frame), nullptr when one must be made.
     Raster* findRaster(Source& source, const Wanted& wanted);
+    // The least fine raster of `source` at least as fine as `wanted`, at most `maxRatio` finer (0: any).
+    static Raster* finerRaster(Source& source, const Wanted& wanted, double maxRatio);
     static std::optional<Plan> planFor(const Wanted& wanted, const Rect& bounds);
     template <class Paint> static Painted paintRaster(const Plan& plan, Paint&& paint);
     // Paints rows [firstRow, firstRow + rows) of the planned canvas `image` (the whole box): the
