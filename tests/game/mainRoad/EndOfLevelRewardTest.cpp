@@ -72,14 +72,7 @@ TEST(RewardPoolTest, TenRewardsInARowAreOneToTenOnceEachAndThenANewRoundBegins) 
 class EndOfLevelRewardTest : public MainRoadScene {
 protected:
     EndOfLevelRewardTest() {
-        forgetProgress();
-        desktop = std::make_unique<runtime::DesktopWrapper>(
-            runtime::DesktopWrapper::Presence::Present,
-            runtime::DesktopWrapperOptions{temp / "app", temp / "appdata", temp / "tmp"});
-        Defaults::PLAYING_HYSTORY_FILE_PATH = desktop->applicationDataFolder() + "Korvalo\\ZoboTap - Tikolo";
-        switchSeparatorAsStartUpDoes();
-        RewardsSystem::initialize(Defaults::DOMAINS_GAMES_LEVELS_TREE,
-                                  Defaults::REWARDABLE_GAMES_PER_DOMAIN_INDEXES, *desktop);
+        desktop = keepProgressInFiles();
         Defaults::START_CUSTOM_MODULE_SEQUENCE = true;
         Defaults::CUSTOM_MODULE_SEQUENCE = sequence;
         resetRun();

@@ -48,6 +48,21 @@ protected:
         zobolegs::RewardsSystem::initialize(zobolegs::Defaults::DOMAINS_GAMES_LEVELS_TREE,
                                             zobolegs::Defaults::REWARDABLE_GAMES_PER_DOMAIN_INDEXES, wrapper);
     }
+    // Progress kept in files as on a desktop build, under the test's temporary data folder; the
+    // wrapper is the test's to keep while the run lasts.
+    std::unique_ptr<runtime::DesktopWrapper> keepProgressInFiles() {
+        forgetProgress();
+        auto desktop = std::make_unique<runtime::DesktopWrapper>(
+            runtime::DesktopWrapper::Presence::Present,
+            runtime::DesktopWrapperOptions{temp / "app", temp / "appdata", temp / "tmp"});
+        zobolegs::Defaults::PLAYING_HYSTORY_FILE_PATH =
+            desktop->applicationDataFolder() + "Korvalo\\ZoboTap - Tikolo";
+        switchSeparatorAsStartUpDoes();
+        zobolegs::RewardsSystem::initialize(zobolegs::Defaults::DOMAINS_GAMES_LEVELS_TREE,
+                                            zobolegs::Defaults::REWARDABLE_GAMES_PER_DOMAIN_INDEXES,
+                                            *desktop);
+        return desktop;
+    }
     static void forgetProgress() {
         zobolegs::RewardsSystem::unload();
         zobolegs::StoredPlayingHistory::unload();

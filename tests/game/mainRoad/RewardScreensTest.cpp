@@ -29,16 +29,7 @@ class RewardScreensTest : public MainRoadScene {
 protected:
     RewardScreensTest() { startRun(); }
 
-    void startRun() {
-        forgetProgress();
-        desktop = std::make_unique<runtime::DesktopWrapper>(
-            runtime::DesktopWrapper::Presence::Present,
-            runtime::DesktopWrapperOptions{temp / "app", temp / "appdata", temp / "tmp"});
-        Defaults::PLAYING_HYSTORY_FILE_PATH = desktop->applicationDataFolder() + "Korvalo\\ZoboTap - Tikolo";
-        switchSeparatorAsStartUpDoes();
-        RewardsSystem::initialize(Defaults::DOMAINS_GAMES_LEVELS_TREE,
-                                  Defaults::REWARDABLE_GAMES_PER_DOMAIN_INDEXES, *desktop);
-    }
+    void startRun() { desktop = keepProgressInFiles(); }
     fs::path progressFolder() const { return temp / "appdata/Korvalo/ZoboTap - Tikolo"; }
     std::string file(const std::string& name) const { return TempFolder::read(progressFolder() / name); }
     void writeProgress(const std::string& history, const std::string& marks) {
