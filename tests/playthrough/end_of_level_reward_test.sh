@@ -12,7 +12,14 @@ source "$(dirname "$0")/lib.sh"
 progress="Korvalo/ZoboTap - Tikolo"
 
 # A touch build: the first tap on a button says its word, the second acts.
-tap2() { printf '%s\n' "move $1 $2" "wait 100" "click $1 $2" "wait 500" "click $1 $2" "move 795 5"; }
+# A touch build's first tap on a button says its word and the second acts; elsewhere the first acts
+# (and a second would already land on what the choice opened).
+taps=${3:-2}
+tap2() {
+  printf '%s\n' "move $1 $2" "wait 100" "click $1 $2" "wait 500"
+  [ "$taps" = 2 ] && printf '%s\n' "click $1 $2"
+  printf '%s\n' "move 795 5"
+}
 
 # The script: the game-start feeling (the intro cut short, then the third face), the task heard, one drag
 # of the minute hand's tip and a verify per hour given, then TAIL.
