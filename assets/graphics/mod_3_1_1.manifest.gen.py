@@ -11,7 +11,7 @@ import math
 import tikolo_clock as C
 from tikolo_alarm import grab_ring, meadow_scene, minute_knob_y
 from tikolo_icons import star
-from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, soft_shadow_filter
+from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt
 
 INK = PALETTE["ink"]
 R, CX, CY = 165, 230, 262
@@ -34,7 +34,7 @@ def field_plate(colour, w=104, h=88):
           f'stroke="{INK}" stroke-width="2.5"/>'
           f'<path d="M{fmt(-w / 2 + 14)} {fmt(h / 2 - 14)} H{fmt(w / 2 - 14)}" stroke="{PALETTE["cream_dark"]}" '
           f'stroke-width="4" stroke-linecap="round"/>')
-    return doc(box_w, box_h, b, -box_w / 2, -box_h / 2, soft_shadow_filter())
+    return doc(box_w, box_h, b, -box_w / 2, -box_h / 2)
 
 
 def colon():
@@ -58,7 +58,7 @@ def pill(w, h, icon):
     b += (f'<rect x="{fmt(-w / 2)}" y="{fmt(-h / 2)}" width="{w}" height="{h}" rx="{fmt(h / 2)}" fill="#FFFFFF" '
           f'stroke="{INK}" stroke-width="3"/>')
     b += f'<g transform="translate({fmt(-w / 2 + h / 2 + 2)} 0)">{icon}</g>'
-    return doc(box_w, box_h, b, -box_w / 2, -box_h / 2, soft_shadow_filter())
+    return doc(box_w, box_h, b, -box_w / 2, -box_h / 2)
 
 
 def check_badge(r=19):
@@ -107,7 +107,7 @@ def moon():
     face = (f'<path d="M-34 -6 Q-26 -16 -18 -6" fill="none" stroke="{INK}" stroke-width="4.5" stroke-linecap="round"/>'
             f'<circle cx="-36" cy="12" r="7" fill="{PALETTE["cheek"]}" opacity="0.75"/>'
             f'<path d="M-30 20 Q-20 32 -8 22" fill="none" stroke="{INK}" stroke-width="4.5" stroke-linecap="round"/>')
-    return doc(170, 170, drop_shadow(body, dy=4, alpha=0.2) + body + face, -85, -85, soft_shadow_filter())
+    return doc(170, 170, drop_shadow(body, dy=4, alpha=0.2) + body + face, -85, -85)
 
 
 def sparkle(colour):
@@ -189,8 +189,8 @@ symbols["FixedMinuteHand"] = {"frames": 12, "children": [
                                       {"frame": 12, "rotation": 330}]},
     {"symbol": "hub"}], "scripts": {"1": "stop"}}
 
-symbols.update(celebration("Day", doc(200, 200, drop_shadow(sun_disc(), dy=4, alpha=0.2) + sun_disc(),
-                                      -100, -100, soft_shadow_filter()), PALETTE["sun"], spin=True))
+symbols.update(celebration("Day", doc(200, 200, drop_shadow('<circle r="62"/>', dy=4, alpha=0.2) + sun_disc(),
+                                      -100, -100), PALETTE["sun"], spin=True))
 symbols.update(celebration("Night", moon(), PALETTE["sun_glow"], spin=False))
 # Each frame's first child clip is the celebration of that time of day.
 symbols["Celebration"] = {"frames": 2, "children": [{"symbol": "Day", "frames": 1}, {"symbol": "Night", "frames": 2}],

@@ -16,7 +16,7 @@ import tikolo_clock as C
 from tikolo_alarm import caption, clock_body, clock_symbols, wedge
 from tikolo_buttons import round_button
 from tikolo_icons import back, forward, pictogram_shadow, play, star
-from tikolo_style import FONT, PALETTE, disc, doc, drop_shadow, fmt, shade, soft_shadow_filter
+from tikolo_style import FONT, PALETTE, disc, doc, drop_shadow, fmt, shade
 
 INK = PALETTE["ink"]
 R = 120                     # the big clock of most pages
@@ -100,7 +100,7 @@ def badge():
     b = drop_shadow('<circle r="24"/>', dy=3, alpha=0.22)
     b += f'<circle r="24" fill="{PALETTE["sun"]}" stroke="{INK}" stroke-width="3"/>'
     b += f'<circle r="18" fill="none" stroke="{PALETTE["sun_glow"]}" stroke-width="3"/>'
-    return doc(64, 64, b, -32, -32, soft_shadow_filter())
+    return doc(64, 64, b, -32, -32)
 
 
 sym("pageBadge", badge())
@@ -272,7 +272,7 @@ def bowl_svg():
           f'<path d="M-30 18 Q0 28 30 18" stroke="#FFFFFF" stroke-width="4" fill="none" opacity="0.5" stroke-linecap="round"/>')
     steam = "".join(f'<path d="M{x} -22 q-8 -12 0 -24 q8 -12 0 -24" fill="none" stroke="{PALETTE["ink_soft"]}" '
                     f'stroke-width="4" stroke-linecap="round" opacity="0.6"/>' for x in (-20, 0, 20))
-    return doc(170, 150, b + steam, -85, -80, soft_shadow_filter())
+    return doc(170, 150, b + steam, -85, -80)
 
 
 def night_panel_svg():

@@ -14,7 +14,7 @@ import tikolo_clock as C
 import tikolo_zobo as Z
 from tikolo_buttons import round_button
 from tikolo_activity_icons import alarm_bell, quiet_bell
-from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, soft_shadow_filter
+from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt
 
 INK = PALETTE["ink"]
 symbols = {}
@@ -70,7 +70,7 @@ def card():
     cy = FIELD_Y - CARD_Y + FIELD_H / 2
     b += (f'<circle cx="{fmt(w / 2)}" cy="{fmt(cy - 14)}" r="6" fill="{INK}"/>'
           f'<circle cx="{fmt(w / 2)}" cy="{fmt(cy + 14)}" r="6" fill="{INK}"/>')
-    return doc(w + 12, h + 16, b, -6, -4, soft_shadow_filter())
+    return doc(w + 12, h + 16, b, -6, -4)
 
 
 symbols["alarmCard"] = {"svgText": card()}

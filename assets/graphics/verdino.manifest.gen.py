@@ -5,7 +5,7 @@ reads them from beside the card."""
 import json
 
 from tikolo_cards import card, lines
-from tikolo_style import PALETTE, doc, drop_shadow, soft_shadow_filter
+from tikolo_style import PALETTE, doc, drop_shadow
 from tikolo_zobo_states import state_clip
 
 INK = PALETTE["ink"]
@@ -24,7 +24,7 @@ def picture(body):
     plate = (drop_shadow('<circle r="96"/>', dy=5, alpha=0.25)
              + f'<circle r="96" fill="#FFFFFF" stroke="{INK}" stroke-width="4"/>'
              + f'<circle r="84" fill="{P["mist"]}"/>')
-    return {"svgText": doc(230, 230, plate + body, -115, -115, soft_shadow_filter()), "pivot": "center"}
+    return {"svgText": doc(230, 230, plate + body, -115, -115), "pivot": "center"}
 
 
 line = f'stroke="{INK}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'

@@ -8,7 +8,7 @@ import json
 import tikolo_zobo as Z
 from tikolo_cards import caption, card, lines, veiled_day_scene
 from tikolo_icons import about
-from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, soft_shadow_filter
+from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt
 
 symbols = Z.part_symbols()
 symbols["scene"] = {"svgText": veiled_day_scene(0.3)}
@@ -51,7 +51,7 @@ def logo_button(name, body, half_w, half_h):
         shadow = drop_shadow(f'<rect x="{fmt(-half_w)}" y="{fmt(-half_h)}" width="{fmt(2 * half_w)}" '
                              f'height="{fmt(2 * half_h)}" rx="{fmt(half_h)}"/>', dy=3 if state != "down" else 1.5, alpha=0.25)
         svg = doc(box_w, box_h, shadow + ring + f'<g transform="translate(0 {fmt(dy)})">{body}</g>',
-                  -box_w / 2, -box_h / 2, soft_shadow_filter())
+                  -box_w / 2, -box_h / 2)
         symbols[f"{name}_{state}"] = {"svgText": svg, "pivot": "center"}
     symbols[name] = {"sequence": [f"{name}_{s}" for s in ("out", "over", "down")], "scripts": {"1": "stop"}}
 

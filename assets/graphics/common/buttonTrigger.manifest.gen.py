@@ -9,7 +9,7 @@ import json
 import math
 
 from tikolo_icons import star
-from tikolo_style import PALETTE, doc, drop_shadow, fmt, soft_shadow_filter
+from tikolo_style import PALETTE, doc, drop_shadow, fmt
 
 BOX = 52
 R = 20
@@ -39,7 +39,7 @@ def face(step):
     else:
         body += f'<circle r="3.2" fill="{PALETTE["ink"]}"/>'
     half = BOX / 2
-    return doc(BOX, BOX, f'<g transform="translate({half} {half})">{body}</g>', defs=soft_shadow_filter())
+    return doc(BOX, BOX, f'<g transform="translate({half} {half})">{body}</g>')
 
 
 symbols = {f"countdown_{s}": {"svgText": face(s)} for s in range(1, 7)}

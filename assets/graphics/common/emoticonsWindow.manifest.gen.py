@@ -5,7 +5,7 @@ waiting), four emoticon buttons "bt1"-"bt4" (happy, sad, surprised, cross; frame
 import json
 
 import tikolo_zobo as Z
-from tikolo_style import PALETTE, doc, drop_shadow, fmt, soft_shadow_filter
+from tikolo_style import PALETTE, doc, drop_shadow, fmt
 
 INK = PALETTE["ink"]
 R = 44
@@ -45,7 +45,7 @@ def emoticon(kind, state):
         f'<g transform="translate(0 {cy}) scale({k})"><circle r="{R - 7}" fill="{COLOURS[kind]}" stroke="{INK}" '
         f'stroke-width="3.5"/>{features(kind)}</g>'
     )
-    return doc(box, box, body, -box / 2, -box / 2, soft_shadow_filter())
+    return doc(box, box, body, -box / 2, -box / 2)
 
 
 symbols, zobo = Z.talking_and_waiting()

@@ -4,7 +4,7 @@ show the time passing. Origin: top-left (the overlay is placed by its corner).""
 
 import json
 
-from tikolo_style import PALETTE, doc, fmt
+from tikolo_style import PALETTE, doc, drop_shadow, fmt
 
 FRAMES = 60
 W, H = 68, 112
@@ -18,13 +18,10 @@ def frame_svg(f):
     p = (f - 1) / (FRAMES - 1)
     top = 26 + 30 * p  # sand surface in the upper bulb
     mound = 94 - 36 * p  # top of the pile below
-    defs = (
-        f'<clipPath id="g"><path d="{GLASS}"/></clipPath>'
-        '<filter id="s" x="-30%" y="-10%" width="160%" height="130%"><feGaussianBlur stdDeviation="2.5"/></filter>'
-    )
+    defs = f'<clipPath id="g"><path d="{GLASS}"/></clipPath>'
     # The shadow has the hourglass's own outline (caps and glass), so none of it shows between the posts.
-    b = (f'<g fill="{INK}" opacity="0.22" filter="url(#s)" transform="translate(0 3)"><path d="{GLASS}"/>'
-         f'<rect x="2" y="4" width="64" height="14" rx="6"/><rect x="4" y="94" width="60" height="8" rx="4"/></g>')
+    b = drop_shadow(f'<path d="{GLASS}"/><rect x="2" y="4" width="64" height="14" rx="6"/>'
+                    '<rect x="4" y="94" width="60" height="8" rx="4"/>', dy=3, alpha=0.22)
     b += f'<path d="{GLASS}" fill="#EAF7FF"/>'
     b += '<g clip-path="url(#g)">'
     if f < FRAMES:

@@ -8,7 +8,7 @@ import tikolo_picture as P
 import tikolo_wallpapers as WP
 import tikolo_web as W
 from tikolo_buttons import button_symbols
-from tikolo_style import PALETTE, doc, drop_shadow, soft_shadow_filter
+from tikolo_style import PALETTE, doc, drop_shadow
 
 TW, TH = 240, 180
 
@@ -21,7 +21,7 @@ def thumbnail(n, chosen):
             + f'<g clip-path="url(#c{n})">' + P.nest(WP.WALLPAPERS[n - 1](), f"translate(6 6) scale({TW / 1600})")
             + "</g>"
             + frame.replace("/>", f' fill="none" stroke="{ring}" stroke-width="{9 if chosen else 3}"/>'))
-    return doc(TW + 12, TH + 12, body, defs=soft_shadow_filter())
+    return doc(TW + 12, TH + 12, body)
 
 
 symbols = {"scenery": {"svgText": W.scenery()},

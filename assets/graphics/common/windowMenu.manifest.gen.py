@@ -10,7 +10,7 @@ import json
 import math
 
 from tikolo_icons import ICONS, pictogram_shadow, speaker
-from tikolo_style import PALETTE, disc, doc, drop_shadow, fmt, soft_shadow_filter
+from tikolo_style import PALETTE, disc, doc, drop_shadow, fmt
 
 PLATE_BOX = 88  # the slot's "states" box; symbols are scaled to 0.6 of its height
 PLATE_R = 34
@@ -34,7 +34,7 @@ def plate(state):
     body += f'<circle cy="{cy}" r="{PLATE_R - 1.5}" fill="{rim}" stroke="{PALETTE["ink"]}" stroke-width="3"/>'
     body += f'<circle cy="{cy}" r="{PLATE_R - 7}" fill="{PALETTE["mist"]}"/>'
     body += f'<circle cy="{cy}" r="{PLATE_R - 7}" fill="none" stroke="#D5E1EE" stroke-width="1.5"/>'
-    return doc(PLATE_BOX, PLATE_BOX, body, -half, -half, soft_shadow_filter())
+    return doc(PLATE_BOX, PLATE_BOX, body, -half, -half)
 
 
 def empty_socket():
@@ -67,9 +67,9 @@ def plate_with_disc(colour, state):
     half = PLATE_BOX / 2
     cy = {"out": 0, "over": -1, "down": 1.5}[state]
     p = plate(state)
-    inner = p[p.index("</defs>") + len("</defs>") : -len("</svg>")]
+    inner = p[p.index(">") + 1 : -len("</svg>")]
     inner += f'<g transform="translate(0 {cy}) scale(0.66)">{disc(colour, SYMBOL_R, state)}</g>'
-    return doc(PLATE_BOX, PLATE_BOX, inner, -half, -half, soft_shadow_filter())
+    return doc(PLATE_BOX, PLATE_BOX, inner, -half, -half)
 
 
 def volume_level(frame):
@@ -102,7 +102,7 @@ def volume_level(frame):
     waves = 0 if lit == 0 else (1 if lit <= 3 else (2 if lit <= 6 else 3))
     icon = speaker(waves, muted=(lit == 0))
     body += f'<g transform="translate(1 -1) scale(0.62)">{pictogram_shadow(icon)}</g>'
-    return doc(box, box, body, -box / 2, -box / 2, soft_shadow_filter())
+    return doc(box, box, body, -box / 2, -box / 2)
 
 
 def shape(svg_text):

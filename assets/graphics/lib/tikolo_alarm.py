@@ -19,7 +19,7 @@ import re
 import tikolo_clock as C
 from tikolo_buttons import round_button
 from tikolo_icons import verify
-from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, shade, soft_shadow_filter
+from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, shade
 
 INK = PALETTE["ink"]
 ALARM_RIM = PALETTE["red"]
@@ -49,7 +49,7 @@ def display_plate(w=170, h=64):
           f'fill="{PALETTE["cream"]}" stroke="{INK}" stroke-width="4"/>'
           f'<rect x="{fmt(-w / 2 + 8)}" y="{fmt(-h / 2 + 8)}" width="{fmt(w - 16)}" height="{fmt(h - 16)}" rx="12" '
           f'fill="none" stroke="{PALETTE["cream_dark"]}" stroke-width="3"/>')
-    return doc(box_w, box_h, b, -box_w / 2, -box_h / 2, soft_shadow_filter())
+    return doc(box_w, box_h, b, -box_w / 2, -box_h / 2)
 
 
 def sigh_puff():
@@ -61,7 +61,7 @@ def sigh_puff():
           '<g fill="#FFFFFF"><circle cx="-14" cy="4" r="11.5"/><circle cx="4" cy="-4" r="15.5"/>'
           '<circle cx="20" cy="6" r="9.5"/><rect x="-16" y="0" width="36" height="12"/></g>'
           f'<circle cx="-40" cy="14" r="5" fill="#FFFFFF" stroke="{PALETTE["ink_soft"]}" stroke-width="2.5"/>')
-    return doc(100, 60, b, -50, -30, soft_shadow_filter())
+    return doc(100, 60, b, -50, -30)
 
 
 def minute_knob_y(R):
@@ -196,7 +196,7 @@ def _rooster(pose):
     """The rooster, origin between his feet. pose: "sleep", "crow", "proud"."""
     cream, red, beak = PALETTE["paper"], PALETTE["red"], PALETTE["bell"]
     head_rot = {"sleep": 28, "crow": -28, "proud": -6}[pose]
-    b = f'<ellipse cx="0" cy="2" rx="44" ry="8" fill="{INK}" opacity="0.2" filter="url(#soft)"/>'
+    b = drop_shadow('<ellipse cx="0" cy="2" rx="44" ry="8"/>', dy=0, alpha=0.2)
     # legs
     for x in (-12, 12):
         b += (f'<path d="M{x} -34 L{x} -2 M{x - 9} 0 L{x} -4 L{x + 10} 0" fill="none" stroke="{INK}" stroke-width="9" '
@@ -237,7 +237,7 @@ def _rooster(pose):
     if pose == "crow":
         b += (f'<path d="M70 -150 Q84 -130 74 -110 M84 -160 Q102 -130 88 -100" fill="none" stroke="{INK}" '
               f'stroke-width="3.5" stroke-linecap="round"/>')
-    return doc(200, 200, b, -90, -185, soft_shadow_filter())
+    return doc(200, 200, b, -90, -185)
 
 
 def rooster_symbols(p=""):
@@ -323,7 +323,7 @@ def _window(lit):
               f'<path d="M{w / 2} {-h / 2} H26 Q36 0 28 {h / 2} H{w / 2} Z" fill="{shade(PALETTE["purple"], 0.8)}" stroke="{INK}" stroke-width="3"/>')
     # cross bars and sill
     b += f'<rect x="{-w / 2 - 16}" y="{h / 2 + 4}" width="{w + 32}" height="14" rx="6" fill="{shade(PALETTE["cocoa"], 0.85)}" stroke="{INK}" stroke-width="4"/>'
-    return doc(w + 60, h + 60, b, -(w + 60) / 2, -(h + 60) / 2 + 6, soft_shadow_filter())
+    return doc(w + 60, h + 60, b, -(w + 60) / 2, -(h + 60) / 2 + 6)
 
 
 def window_symbols(p=""):
@@ -342,7 +342,7 @@ def window_symbols(p=""):
 def _rabbit(awake):
     """The rabbit, origin between its feet: curled up asleep, or sitting up with its ears high."""
     fur, inner = PALETTE["paper"], PALETTE["cheek"]
-    b = f'<ellipse cx="0" cy="0" rx="58" ry="9" fill="{INK}" opacity="0.2" filter="url(#soft)"/>'
+    b = drop_shadow('<ellipse cx="0" cy="0" rx="58" ry="9"/>', dy=0, alpha=0.2)
     if awake:
         for x, rot in ((-14, -10), (14, 12)):
             b += (f'<g transform="translate({x} -104) rotate({rot})"><ellipse cy="-34" rx="13" ry="36" fill="{fur}" stroke="{INK}" stroke-width="4"/>'
@@ -359,7 +359,7 @@ def _rabbit(awake):
               f'<circle cx="-20" cy="-84" r="5" fill="{inner}" opacity="0.75"/><circle cx="20" cy="-84" r="5" fill="{inner}" opacity="0.75"/>'
               f'<ellipse cx="-6" cy="-34" rx="22" ry="24" fill="{PALETTE["cream"]}"/>'
               f'<path d="M-22 -52 Q-30 -40 -20 -34 M10 -52 Q18 -40 8 -34" fill="none" stroke="{INK}" stroke-width="3.5" stroke-linecap="round"/>')
-        return doc(160, 222, b, -80, -200, soft_shadow_filter())
+        return doc(160, 222, b, -80, -200)
     b += (f'<circle cx="58" cy="-22" r="12" fill="{fur}" stroke="{INK}" stroke-width="4"/>'
           f'<path d="M-56 -2 Q-62 -52 -4 -56 Q56 -58 62 -10 Q62 0 50 0 H-46 Q-56 0 -56 -2 Z" fill="{fur}" stroke="{INK}" stroke-width="4"/>'
           f'<g transform="translate(-44 -44) rotate(-75)"><ellipse cy="-30" rx="12" ry="32" fill="{fur}" stroke="{INK}" stroke-width="4"/><ellipse cy="-28" rx="5" ry="22" fill="{inner}"/></g>'
@@ -368,7 +368,7 @@ def _rabbit(awake):
           f'<path d="M-60 -30 Q-55 -25 -50 -30 M-42 -32 Q-37 -27 -32 -32" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
           f'<path d="M-50 -20 L-44 -20 L-47 -16 Z" fill="{inner}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
           f'<circle cx="-62" cy="-20" r="5" fill="{inner}" opacity="0.75"/><circle cx="-28" cy="-20" r="5" fill="{inner}" opacity="0.75"/>')
-    return doc(230, 142, b, -150, -120, soft_shadow_filter())
+    return doc(230, 142, b, -150, -120)
 
 
 def rabbit_symbols(p=""):

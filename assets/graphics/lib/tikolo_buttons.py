@@ -9,7 +9,7 @@ button's centre. The clip is what a module adopts as a button: frames 1 out, 2 o
 """
 
 from tikolo_icons import pictogram_shadow
-from tikolo_style import PALETTE, disc, doc, drop_shadow, fmt, soft_shadow_filter
+from tikolo_style import PALETTE, disc, doc, drop_shadow, fmt
 
 STATES = ("out", "over", "down")
 INK_LINE = 3
@@ -37,7 +37,7 @@ def round_button(icon, colour, state="out", radius=40):
     k = disc_r / 39
     body += f'<g transform="translate(0 {cy}) scale({fmt(k)})">{disc(colour, 39, state)}'
     body += f'<g transform="translate(0 -1)">{pictogram_shadow(icon(colour))}</g></g>'
-    return doc(box, box, body, -half, -half, soft_shadow_filter())
+    return doc(box, box, body, -half, -half)
 
 
 def button_symbols(name, icon, colour, radius=40):

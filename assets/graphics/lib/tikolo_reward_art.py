@@ -7,7 +7,7 @@ A picture is drawn on a 360 × 360 box centred on (0, 0); its symbol's origin is
 import math
 
 import tikolo_cards
-from tikolo_style import PALETTE, doc, fmt, shade, soft_shadow_filter
+from tikolo_style import PALETTE, doc, drop_shadow, fmt, shade
 
 INK = PALETTE["ink"]
 HALF = 180
@@ -20,9 +20,8 @@ def line(width=LINE):
 
 
 def picture(body):
-    """The picture as a whole SVG document, with the soft-shadow filter the ground shadows use."""
-    defs = soft_shadow_filter("soft", 3) + soft_shadow_filter("ground", 4)
-    return doc(2 * HALF, 2 * HALF, body, -HALF, -HALF, defs)
+    """The picture as a whole SVG document."""
+    return doc(2 * HALF, 2 * HALF, body, -HALF, -HALF)
 
 
 def symbol(body):
@@ -31,8 +30,8 @@ def symbol(body):
 
 def ground(cx, cy, rx, ry=14, alpha=0.22):
     """The soft ink ellipse a thing stands on."""
-    return (f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{INK}" '
-            f'opacity="{fmt(alpha)}" filter="url(#ground)"/>')
+    return drop_shadow(f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}"/>', dy=0, alpha=alpha,
+                       blur=4)
 
 
 def shine(cx, cy, rx, ry, rotate=0, alpha=0.35):

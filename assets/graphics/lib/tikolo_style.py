@@ -4,6 +4,11 @@ docs/style-guide.md explains the choices; the values here are the single source 
 Hand-drawn SVGs use the same hex values.
 """
 
+import hashlib
+import math
+import re
+from statistics import NormalDist
+
 FONT = "Andika, DejaVu Sans, sans-serif"
 
 PALETTE = {
@@ -83,19 +88,130 @@ def fmt(v):
     return str(int(r)) if r == int(r) else str(r)
 
 
-def soft_shadow_filter(fid="soft", blur=2.5):
-    return (
-        f'<filter id="{fid}" x="-30%" y="-30%" width="160%" height="160%">'
-        f'<feGaussianBlur stdDeviation="{fmt(blur)}"/></filter>'
-    )
+# A soft shadow is drawn without a blur filter or group opacity: librsvg renders both through layers
+# and a pool of threads, 8-23 ms for one small button against well under 1 ms for plain shapes.
+SHADOW_COPIES = 8  # nested copies of a rect or an ellipse: steps under 4 % ink, too fine to see
+SHADOW_SPREAD = 12  # shifted copies of any other shape
+_GAUSS = NormalDist()
+_ELEMENT = re.compile(r'<(\w+)((?:\s+[\w:-]+="[^"]*")*)\s*/>')
+_ATTR = re.compile(r'([\w:-]+)="([^"]*)"')
+_PAINT = ("fill", "stroke", "opacity", "fill-opacity", "stroke-opacity", "filter")
 
 
-def drop_shadow(shape_svg, dy=4, alpha=0.22, fid="soft"):
-    """A blurred ink copy of a shape, moved down: the house's soft shadow."""
-    return (
-        f'<g filter="url(#{fid})" opacity="{fmt(alpha)}" transform="translate(0 {fmt(dy)})" '
-        f'fill="{PALETTE["ink"]}" stroke="none">{shape_svg}</g>'
-    )
+def drop_shadow(shape_svg, dy=4, alpha=0.22, fid="soft", blur=2.5):
+    """An ink shadow of a shape, moved down and softened as a Gaussian blur of `blur` would.
+
+    A circle becomes a radial gradient; a rect, an ellipse or a stroke-only shape nested faint copies
+    growing from two blurs inside its edge to two outside; anything else faint copies shifted around it.
+    """
+    elements = _elements(shape_svg)
+    if elements and len(elements) == 1 and "transform" not in elements[0][1]:
+        tag, attrs = elements[0]
+        try:
+            if attrs.get("fill") == "none":
+                return _grown_strokes(tag, attrs, dy, alpha, blur)
+            if tag == "circle":
+                return _disc_shadow(attrs, dy, alpha, blur, fid)
+            if tag in ("rect", "ellipse"):
+                return _grown_copies(tag, attrs, dy, alpha, blur)
+        except ValueError:
+            pass  # a length with units: the shifted copies need no numbers
+    return _shifted_copies(shape_svg, elements, dy, alpha, blur)
+
+
+def _elements(shape_svg):
+    """[(tag, attributes)] of a run of empty elements, or None when the markup is anything else."""
+    found = list(_ELEMENT.finditer(shape_svg))
+    if "".join(m.group(0) for m in found) != re.sub(r">\s+<", "><", shape_svg.strip()):
+        return None
+    return [(m.group(1), dict(_ATTR.findall(m.group(2)))) for m in found]
+
+
+def _num(attrs, name, default=0.0):
+    return float(attrs.get(name, default))
+
+
+def _levels(alpha, blur):
+    """(offset from the edge, opacity) of the nested copies, outermost first: each adds an equal share
+    of the shadow's darkness where a blurred edge reaches that share."""
+    levels, covered = [], 0.0
+    for k in range(1, SHADOW_COPIES + 1):
+        target = alpha * k / SHADOW_COPIES
+        levels.append((-blur * _GAUSS.inv_cdf((k - 0.5) / SHADOW_COPIES), 1 - (1 - target) / (1 - covered)))
+        covered = target
+    return levels
+
+
+def _disc_shadow(attrs, dy, alpha, blur, fid):
+    cx, cy, r = _num(attrs, "cx"), _num(attrs, "cy") + dy, _num(attrs, "r")
+    outer = r + 2.5 * blur
+    stops = ""
+    for i in range(11):
+        offset = (i / 2 - 2.5) * blur
+        if r + offset >= 0:
+            opacity = alpha * (1 - _GAUSS.cdf(offset / blur)) if i < 10 else 0
+            stops += (f'<stop offset="{fmt((r + offset) / outer)}" stop-color="{PALETTE["ink"]}" '
+                      f'stop-opacity="{round(opacity, 4)}"/>')
+    gradient = (f'gradientUnits="userSpaceOnUse" cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(outer)}">{stops}')
+    # Named by its content: two equal shadows in one document share a name and a look.
+    gid = f"{fid}-{hashlib.sha1(gradient.encode()).hexdigest()[:8]}"
+    return (f'<radialGradient id="{gid}" {gradient}</radialGradient>'
+            f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(outer)}" fill="url(#{gid})"/>')
+
+
+def _grown_copies(tag, attrs, dy, alpha, blur):
+    copies = ""
+    for grow, opacity in _levels(alpha, blur):
+        if tag == "ellipse":
+            rx, ry = _num(attrs, "rx") + grow, _num(attrs, "ry") + grow
+            if rx <= 0 or ry <= 0:
+                continue
+            shape = (f'<ellipse cx="{fmt(_num(attrs, "cx"))}" cy="{fmt(_num(attrs, "cy") + dy)}" '
+                     f'rx="{fmt(rx)}" ry="{fmt(ry)}"')
+        else:
+            w, h = _num(attrs, "width") + 2 * grow, _num(attrs, "height") + 2 * grow
+            if w <= 0 or h <= 0:
+                continue
+            rx = _num(attrs, "rx", attrs.get("ry", 0))
+            ry = _num(attrs, "ry", attrs.get("rx", 0))
+            shape = (f'<rect x="{fmt(_num(attrs, "x") - grow)}" y="{fmt(_num(attrs, "y") - grow + dy)}" '
+                     f'width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(max(rx + grow, 0))}" ry="{fmt(max(ry + grow, 0))}"')
+        copies += f'{shape} fill="{PALETTE["ink"]}" fill-opacity="{round(opacity, 4)}"/>'
+    return copies
+
+
+def _grown_strokes(tag, attrs, dy, alpha, blur):
+    """A line's shadow: the line again in ink, ever wider and fainter."""
+    kept = " ".join(f'{k}="{v}"' for k, v in attrs.items() if k not in _PAINT and k != "stroke-width")
+    width = _num(attrs, "stroke-width", 1)
+    copies = ""
+    for grow, opacity in _levels(alpha, blur):
+        if width + 2 * grow > 0:
+            copies += (f'<{tag} {kept} fill="none" stroke="{PALETTE["ink"]}" stroke-width="{fmt(width + 2 * grow)}" '
+                       f'stroke-opacity="{round(opacity, 4)}" stroke-linejoin="round"/>')
+    return f'<g transform="translate(0 {fmt(dy)})">{copies}</g>'
+
+
+def _shifted_copies(shape_svg, elements, dy, alpha, blur):
+    """Copies of the shape shifted to points spread as a Gaussian blur spreads one point: any outline
+    keeps a soft, even edge. Strokes grown around a filled shape would double where they overlap its
+    fill and leave a hard ring."""
+    if elements is not None:
+        shape_svg = ""
+        for tag, attrs in elements:
+            kept = " ".join(f'{k}="{v}"' for k, v in attrs.items() if k not in _PAINT)
+            line = attrs.get("fill") == "none"
+            shape_svg += f'<{tag} {kept}' + (' fill="none"/>' if line else ' stroke="none"/>')
+    opacity = round(1 - (1 - alpha) ** (1 / SHADOW_SPREAD), 4)
+    copies = ""
+    for i in range(SHADOW_SPREAD):
+        radius = blur * math.sqrt(-2 * math.log(1 - (i + 0.5) / SHADOW_SPREAD))
+        angle = i * math.radians(137.5)
+        copies += (f'<g transform="translate({fmt(radius * math.cos(angle))} {fmt(radius * math.sin(angle) + dy)})">'
+                   f'{shape_svg}</g>')
+    ink = PALETTE["ink"]
+    return (f'<g fill="{ink}" stroke="{ink}" fill-opacity="{opacity}" stroke-opacity="{opacity}">'
+            f'{copies}</g>')
 
 
 def disc(colour, r, state="out"):

@@ -3,7 +3,7 @@ place where the embedded browser shows its page (given by the screen's margins i
 stage). Also the printable boards' buttons: a small card with a clock and the board's number."""
 
 import tikolo_clock as C
-from tikolo_style import PALETTE, doc, fmt, shade, soft_shadow_filter, drop_shadow, text
+from tikolo_style import PALETTE, doc, fmt, shade, drop_shadow, text
 
 
 def scenery():
@@ -37,7 +37,7 @@ def page_frame(left, top, right, bottom):
         + f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="6" '
         f'fill="{PALETTE["paper"]}" stroke="{PALETTE["cream_dark"]}" stroke-width="2"/>'
     )
-    return doc(800, 600, body, defs=soft_shadow_filter())
+    return doc(800, 600, body)
 
 
 def board_card(number, state, width=92, height=78):
@@ -60,7 +60,7 @@ def board_card(number, state, width=92, height=78):
         f'<circle r="2.5" fill="{PALETTE["ink"]}"/></g>'
     )
     # Room below for the soft shadow.
-    return doc(width, height + 8, body, defs=soft_shadow_filter())
+    return doc(width, height + 8, body)
 
 
 def title(caption, x, y, size=30):
