@@ -107,7 +107,7 @@ def moon():
     face = (f'<path d="M-34 -6 Q-26 -16 -18 -6" fill="none" stroke="{INK}" stroke-width="4.5" stroke-linecap="round"/>'
             f'<circle cx="-36" cy="12" r="7" fill="{PALETTE["cheek"]}" opacity="0.75"/>'
             f'<path d="M-30 20 Q-20 32 -8 22" fill="none" stroke="{INK}" stroke-width="4.5" stroke-linecap="round"/>')
-    return doc(170, 170, drop_shadow(body, dy=4, alpha=0.2) + body + face, -85, -85)
+    return doc(170, 170, drop_shadow(body, dy=4, alpha=0.26) + body + face, -85, -85)
 
 
 def sparkle(colour):
