@@ -6,7 +6,9 @@
 # Zobo keeps glancing around on every screen: changes of less than 0.5 % of the screen's pixels
 # count as a still screen. Each row is taken with a sound device (SDL's dummy driver, which plays
 # in real time as a sound card does) and without one. The program logs its frame times
-# (TIKOLO_FRAME_LOG), from which the longest gap between two frames is told.
+# (TIKOLO_FRAME_LOG), from which the longest gap between two frames is told; the harness's own
+# screenshots stall the X server and the frames waiting on it, so that column is an upper bound
+# (bench/frame-gaps.sh measures the gaps with nothing else touching the server).
 # SCREENS="menu alarm-1", RENDERERS="software" and SOUND="device" (or "none") narrow the table;
 # PROGRAM names another program in BUILD_DIR (a copy of an earlier build, to compare).
 set -euo pipefail
@@ -18,28 +20,8 @@ program=$(cd "$build" && pwd)/${PROGRAM:-tikolo}
 out=$(cd "$build" && pwd)/window-bench${PROGRAM:+-$PROGRAM}
 mkdir -p "$out"
 
-# name and the program's arguments that open it; a screen joins when its module exists.
-screens=(
-  "title|--module title::Initializer"
-  "menu|--module mod_0_0_0::Initializer"
-  "alarm-1|--module mod_2_2_1::Initializer"
-  "song|--module mod_0_0_0::ZoboSong::Initializer"
-  "exit|--module mod_0_0_0::ExitModule::Initializer"
-  "about|--module mod_0_0_0::About::Initializer"
-  "general-help|--module mod_0_0_0::GeneralHelp::Initializer"
-  "information|--module mod_0_0_0::Verdino::Initializer"
-  "live-clock|--module mod_5_1_1::Initializer"
-  "boards|--module mod_0_0_0::BoardsModule::win::Initializer"
-  "wallpapers|--module mod_0_0_0::Wallpapers::Initializer"
-  "practice|--module mod_1_1_1::Initializer"
-  "practice-five|--module mod_1_1_2::Initializer"
-  "broken-dial|--module mod_2_1_1::Initializer"
-  "test|--module mod_3_1_1::Initializer"
-  "history-question|--module playingHistoryLoader::Initializer"
-  "diploma|--module mod_0_0_0::RewardModule::Initializer"
-  "logo-intro|--module logoIntro::Initializer"
-  "slideshow|--module mod_4_1_1::Initializer"
-)
+# name|the program's arguments that open it, one screen a line
+mapfile -t screens < <(grep -v '^#' "$here/screens.txt")
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")
 sounds=("device|SDL_AUDIODRIVER=dummy" "none|")
 wanted() { [ -z "$2" ] || [[ " $2 " == *" $1 "* ]]; }

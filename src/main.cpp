@@ -24,6 +24,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -114,6 +115,11 @@ int main(int argc, char** argv) {
     // ones a first frame rasterises on) otherwise gets an arena of its own that keeps what it freed,
     // 1-4 MB each, about 11 MB in all once a screen has been rasterised on four threads.
     mallopt(M_ARENA_MAX, 1);
+    // The SVG library draws its filters on a pool of its own, one thread per core, whose threads keep
+    // spinning a while after each small picture: 10-20 ms for one blurred button and a few percent of
+    // a core while a screen waits. A screen's pictures are already drawn on several threads; the
+    // pool gets one. Set before any thread starts; a value set from outside is kept.
+    setenv("RAYON_NUM_THREADS", "1", 0);
     try {
         auto options = runtime::AppOptions::parse(argc, argv);
         if (options.help) {

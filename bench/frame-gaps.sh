@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Frames as a child sees them: bench/frame-gaps.sh BUILD_DIR [RUNS]
+# Each screen of bench/screens.txt, with a sound device (SDL's dummy driver) and the software
+# renderer, as a 1024 × 768 window on a 1280 × 800 Xvfb and full screen on a 1920 × 1080 one, runs for
+# SECONDS (default 8) with nothing else touching the X server: no screenshots, which stall the server
+# and every frame waiting on it. From the program's frame log (TIKOLO_FRAME_LOG), per run: the first
+# frame, the time from the screen shown to its first frame, and the longest gap between two frames
+# from that first frame on (a gap across frames asleep, with nothing to draw, is none), with the time
+# it ended. Prints the worst of RUNS (default 3) per row. SCREENS="menu alarm-1" narrows the table.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:?usage: bench/frame-gaps.sh BUILD_DIR [RUNS]}
+runs=${2:-3}
+seconds=${SECONDS_EACH:-8}
+program=$(cd "$build" && pwd)/${PROGRAM:-tikolo}
+[ -x "$program" ] || { echo "bench/frame-gaps.sh: no program at $program" >&2; exit 2; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/frame-gaps.XXXXXX")
+server=
+trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+mapfile -t screens < <(grep -v '^#' "$here/screens.txt")
+sizes=("1024x768|1280x800x24|--windowed --size 1024x768" "1920x1080|1920x1080x24|")
+wanted() { [ -z "$2" ] || [[ " $2 " == *" $1 "* ]]; }
+
+# One run: "FIRST_FRAME SHOWN_TO_FIRST LONGEST_GAP GAP_END" in ms, or "NA" when no frame came.
+one_run() {
+  local xscreen=$1; shift
+  Xvfb -displayfd 3 -screen 0 "$xscreen" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  server=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  rm -rf "$work/home" && mkdir -p "$work/home"
+  DISPLAY=:$(head -1 "$work/display") HOME="$work/home" XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy \
+    SDL_RENDER_DRIVER=software TIKOLO_FRAME_LOG="$work/frames" "$program" "$@" >/dev/null 2>&1 &
+  local game=$!
+  sleep "$seconds"
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  server=
+  rm -f "$work/display"
+  awk '
+    $2 == "#" && $3 == "asleep" { asleep = 1; next }
+    $2 == "#" && $3 == "shown" { shown = $1; first = 0; next }
+    $2 == "#" { next }
+    $2 == 1 && shown && !first { first = $1; last = $1; asleep = 0; next }
+    first && asleep { asleep = 0; last = $1; next }
+    first { if ($1 - last > gap) { gap = $1 - last; at = $1 } last = $1 }
+    END {
+      if (!first) { print "NA"; exit }
+      printf "%.0f %.0f %.0f %.0f\n", first, first - shown, gap, at
+    }' "$work/frames"
+  rm -f "$work/frames"
+}
+
+printf '| screen | size | first frame ms | shown to first frame ms | longest gap ms | gap ended at ms |\n'
+printf '|---|---|---:|---:|---:|---:|\n'
+for screen in "${screens[@]}"; do
+  name=${screen%%|*} screen_args=${screen#*|}
+  wanted "$name" "${SCREENS:-}" || continue
+  for size in "${sizes[@]}"; do
+    IFS='|' read -r sname xscreen size_args <<<"$size"
+    worst=
+    for _ in $(seq "$runs"); do
+      # shellcheck disable=SC2086
+      result=$(one_run "$xscreen" $size_args $screen_args)
+      [ "$result" != NA ] || { worst=NA; break; }
+      read -r f s g a <<<"$result"
+      if [ -z "$worst" ]; then worst="$f $s $g $a"; else
+        read -r wf ws wg wa <<<"$worst"
+        worst="$((f > wf ? f : wf)) $((s > ws ? s : ws)) $((g > wg ? g : wg)) $((g > wg ? a : wa))"
+      fi
+    done
+    if [ "$worst" = NA ]; then printf '| %s | %s | no frame | | | |\n' "$name" "$sname"; else
+      read -r f s g a <<<"$worst"
+      printf '| %s | %s | %s | %s | %s | %s |\n' "$name" "$sname" "$f" "$s" "$g" "$a"
+    fi
+  done
+done
