@@ -90,7 +90,7 @@ def fmt(v):
 
 # A soft shadow is drawn without a blur filter or group opacity: librsvg renders both through layers
 # and a pool of threads, 8-23 ms for one small button against well under 1 ms for plain shapes.
-SHADOW_COPIES = 8  # nested copies of a rect or an ellipse: steps under 4 % ink, too fine to see
+SHADOW_COPIES = 8  # nested copies of a rect, an ellipse or a line: steps under 4 % ink, too fine to see
 SHADOW_SPREAD = 12  # shifted copies of any other shape
 _GAUSS = NormalDist()
 _ELEMENT = re.compile(r'<(\w+)((?:\s+[\w:-]+="[^"]*")*)\s*/>')
@@ -102,7 +102,8 @@ def drop_shadow(shape_svg, dy=4, alpha=0.22, fid="soft", blur=2.5):
     """An ink shadow of a shape, moved down and softened as a Gaussian blur of `blur` would.
 
     A circle becomes a radial gradient; a rect, an ellipse or a stroke-only shape nested faint copies
-    growing from two blurs inside its edge to two outside; anything else faint copies shifted around it.
+    growing from one and a half blurs inside its edge to as far outside; anything else faint copies
+    shifted around it.
     """
     elements = _elements(shape_svg)
     if elements and len(elements) == 1 and "transform" not in elements[0][1]:
