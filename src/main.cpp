@@ -115,10 +115,11 @@ int main(int argc, char** argv) {
     // ones a first frame rasterises on) otherwise gets an arena of its own that keeps what it freed,
     // 1-4 MB each, about 11 MB in all once a screen has been rasterised on four threads.
     mallopt(M_ARENA_MAX, 1);
-    // The SVG library draws its filters on a pool of its own, one thread per core, whose threads keep
-    // spinning a while after each small picture: 10-20 ms for one blurred button and a few percent of
-    // a core while a screen waits. A screen's pictures are already drawn on several threads; the
-    // pool gets one. Set before any thread starts; a value set from outside is kept.
+    // The SVG library draws filters on a pool of its own, a thread per core, whose threads spin a while
+    // after each picture: 10-20 ms for one small blurred picture and a few percent of a core while a
+    // screen waits. The game's art draws its shadows without filters; should a picture have one, the
+    // pool gets one thread (a screen's pictures are already drawn on several). Set before any thread
+    // starts; a value set from outside is kept.
     setenv("RAYON_NUM_THREADS", "1", 0);
     try {
         auto options = runtime::AppOptions::parse(argc, argv);
