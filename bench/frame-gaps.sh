@@ -4,9 +4,9 @@
 # renderer, as a 1024 × 768 window on a 1280 × 800 Xvfb and full screen on a 1920 × 1080 one, runs for
 # SECONDS (default 8) with nothing else touching the X server: no screenshots, which stall the server
 # and every frame waiting on it. From the program's frame log (TIKOLO_FRAME_LOG), per run: the first
-# frame, the time from the screen shown to its first frame, and the longest gap between two frames
-# from that first frame on (a gap across frames asleep, with nothing to draw, is none), with the time
-# it ended. Prints the worst of RUNS (default 3) per row. SCREENS="menu alarm-1" narrows the table.
+# screen's first frame, the longest time from a screen shown to its first frame (a screen may open
+# another, as the title opens the menu), and the longest gap between two frames from a screen's first
+# frame on (a gap across frames asleep, with nothing to draw, is none), with the time it ended. Prints the worst of RUNS (default 3) per row. SCREENS="menu alarm-1" narrows the table.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: bench/frame-gaps.sh BUILD_DIR [RUNS]}
@@ -39,20 +39,27 @@ one_run() {
   server=
   rm -f "$work/display"
   awk '
+    # Each screen shown starts again: its first frame, and the gaps from there on.
     $2 == "#" && $3 == "asleep" { asleep = 1; next }
-    $2 == "#" && $3 == "shown" { shown = $1; first = 0; next }
+    $2 == "#" && $3 == "shown" { shown = $1; waiting = 1; next }
     $2 == "#" { next }
-    $2 == 1 && shown && !first { first = $1; last = $1; asleep = 0; next }
-    first && asleep { asleep = 0; last = $1; next }
-    first { if ($1 - last > gap) { gap = $1 - last; at = $1 } last = $1 }
+    $2 == 1 && waiting {
+      waiting = 0; last = $1; asleep = 0
+      if (!first) first = $1
+      if ($1 - shown > start) start = $1 - shown
+      next
+    }
+    waiting { next }
+    asleep { asleep = 0; last = $1; next }
+    last { if ($1 - last > gap) { gap = $1 - last; at = $1 } last = $1 }
     END {
       if (!first) { print "NA"; exit }
-      printf "%.0f %.0f %.0f %.0f\n", first, first - shown, gap, at
+      printf "%.0f %.0f %.0f %.0f\n", first, start, gap, at
     }' "$work/frames"
   rm -f "$work/frames"
 }
 
-printf '| screen | size | first frame ms | shown to first frame ms | longest gap ms | gap ended at ms |\n'
+printf '| screen | size | first frame ms | screen shown to its first frame ms | longest gap ms | gap ended at ms |\n'
 printf '|---|---|---:|---:|---:|---:|\n'
 for screen in "${screens[@]}"; do
   name=${screen%%|*} screen_args=${screen#*|}
