@@ -17,27 +17,20 @@ program=$(cd "$build" && pwd)/${PROGRAM:-tikolo}
 work=$(mktemp -d "${TMPDIR:-/tmp}/frame-gaps.XXXXXX")
 server=
 trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+source "$here/private-x.sh"
 mapfile -t screens < <(grep -v '^#' "$here/screens.txt")
 sizes=("1024x768|1280x800x24|--windowed --size 1024x768" "1920x1080|1920x1080x24|")
 wanted() { [ -z "$2" ] || [[ " $2 " == *" $1 "* ]]; }
 
 # One run: "FIRST_FRAME SHOWN_TO_FIRST LONGEST_GAP GAP_END" in ms, or "NA" when no frame came.
 one_run() {
-  local xscreen=$1; shift
-  Xvfb -displayfd 3 -screen 0 "$xscreen" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-  server=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  start_server "$1"; shift
   rm -rf "$work/home" && mkdir -p "$work/home"
-  DISPLAY=:$(head -1 "$work/display") HOME="$work/home" XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy \
-    SDL_RENDER_DRIVER=software TIKOLO_FRAME_LOG="$work/frames" "$program" "$@" >/dev/null 2>&1 &
+  HOME="$work/home" XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+    TIKOLO_FRAME_LOG="$work/frames" "$program" "$@" >/dev/null 2>&1 &
   local game=$!
   sleep "$seconds"
-  kill "$game" 2>/dev/null || true
-  wait "$game" 2>/dev/null || true
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  server=
-  rm -f "$work/display"
+  stop_game_and_server "$game"
   awk '
     # Each screen shown starts again: its first frame, and the gaps from there on.
     $2 == "#" && $3 == "asleep" { asleep = 1; next }

@@ -12,12 +12,10 @@ program=$(cd "$build" && pwd)/${PROGRAM:-tikolo}
 work=$(mktemp -d "${TMPDIR:-/tmp}/screen-change.XXXXXX")
 server=
 trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/private-x.sh"
 
 for run in $(seq "$runs"); do
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-  server=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  export DISPLAY=:$(head -1 "$work/display")
+  start_server 1920x1080x24
   mkdir -p "$work/home"
   HOME="$work/home" XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
     TIKOLO_FRAME_LOG="$work/frames" "$program" --module mod_0_0_0::Initializer >/dev/null 2>&1 &
@@ -25,12 +23,7 @@ for run in $(seq "$runs"); do
   sleep 7 # the greeting is said
   xdotool mousemove 264 632 sleep 0.2 click 1
   sleep 4
-  kill "$game" 2>/dev/null || true
-  wait "$game" 2>/dev/null || true
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  server=
-  rm -f "$work/display"
+  stop_game_and_server "$game"
   awk -v run="$run" '
     # A gap is not counted across frames asleep; from the press on, the wait for its frame counts.
     $2 == "#" && $3 == "press" { press = $1; if (asleep) { asleep = 0; last = $1 } }
