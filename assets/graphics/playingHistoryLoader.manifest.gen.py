@@ -5,12 +5,11 @@ import json
 import tikolo_icons as I
 import tikolo_zobo as Z
 from tikolo_buttons import button_symbols
-from tikolo_cards import caption, card, lines
+from tikolo_cards import caption, card, lines, veiled_day_scene
 from tikolo_style import PALETTE
 
 symbols = Z.part_symbols()
-symbols["scene"] = {"svg": "/common/art/scene/day.svg"}
-symbols["dimmer"] = {"draw": [{"rect": [0, 0, 800, 600], "fill": PALETTE["ink"], "alpha": 0.35}]}
+symbols["scene"] = {"svgText": veiled_day_scene(0.35)}
 symbols["questionCard"] = {"svgText": card(600, 400, PALETTE["blue"], "Jocurile tale", I.games)}
 symbols["question"] = lines(["Vrei să continui", "de unde ai rămas?"], 32, 330, 1.3, anchor="middle")
 symbols["captionYes"] = caption("Da", 28, 200, stroke=False)
@@ -25,7 +24,6 @@ symbols["main"] = {
     "frames": 1,
     "children": [
         {"symbol": "scene"},
-        {"symbol": "dimmer"},
         {"symbol": "questionCard", "x": 100, "y": 40},
         {"symbol": "ZoboAsking", "x": 230, "y": 290, "scale": 0.62},
         {"symbol": "question", "x": 320, "y": 125},

@@ -3,13 +3,16 @@
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/display/Shape.hpp"
+#include "runtime/display/Snapshot.hpp"
 #include "runtime/display/Sprite.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/render/CairoHandles.hpp"
 #include "runtime/render/CairoItems.hpp"
 #include "runtime/render/FilterEffects.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace runtime {
 namespace {
@@ -54,6 +57,30 @@ GraphicPtr ownGraphic(const DisplayObject& object) {
     }
 }
 
+// A graphic that is one filled rectangle and nothing else (a veil over the stage, a plain panel): its
+// rectangle and its colour as one premultiplied pixel.
+struct SolidRect {
+    Rect rect;
+    std::uint32_t pixel;
+    bool opaque;
+};
+std::optional<SolidRect> solidRectOf(const VectorGraphic& graphic) {
+    using Kind = DrawCommand::Kind;
+    const auto& c = graphic.commands;
+    if (!graphic.svg.empty() || c.size() < 2 || c.size() > 3 || c[0].kind != Kind::BeginFill ||
+        c[1].kind != Kind::Rect || (c.size() == 3 && c[2].kind != Kind::EndFill))
+        return std::nullopt;
+    const double alpha = std::clamp(c[0].alpha, 0.0, 1.0);
+    return SolidRect{
+        {c[1].v[0], c[1].v[1], c[1].v[2], c[1].v[3]}, premultipliedArgb(c[0].color, alpha), alpha >= 1};
+}
+
+// Drawn by the compositor as one pixel stretched over the rectangle: a veil as large as the window
+// would otherwise be a raster as large as the window.
+bool drawnAsSolid(const VectorGraphic& graphic, const Matrix& toDevice) {
+    return toDevice.b == 0 && toDevice.c == 0 && solidRectOf(graphic);
+}
+
 } // namespace
 
 std::uint64_t subtreeSignature(const DisplayObject& object) {
@@ -73,7 +100,8 @@ void DisplayListBuilder::build(const DisplayObject& root, const Target& target, 
 
 void DisplayListBuilder::collectLeaves(const DisplayObject& object, const Matrix& toDevice,
                                        std::vector<RasterCache::GraphicLeaf>& out) const {
-    if (GraphicPtr graphic = ownGraphic(object)) out.push_back({&object, std::move(graphic), toDevice});
+    if (GraphicPtr graphic = ownGraphic(object); graphic && !drawnAsSolid(*graphic, toDevice))
+        out.push_back({&object, std::move(graphic), toDevice});
     if (!object.isContainer()) return;
     for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
         if (!child->visible() || !(child->alpha() > 0)) continue;
@@ -120,6 +148,22 @@ void DisplayListBuilder::addRaster(const Raster* raster, const Matrix& toDevice,
     out.push_back(std::move(item));
 }
 
+void DisplayListBuilder::addSolid(const GraphicPtr& graphic, const Matrix& toDevice, double alpha,
+                                  DisplayList& out) {
+    const SolidRect solid = *solidRectOf(*graphic);
+    if (solid.rect.empty() || (solid.pixel >> 24) == 0) return;
+    auto& kept = solids_[graphic.get()];
+    if (kept.graphic.lock() != graphic) kept = {graphic, std::make_shared<BitmapData>(1, 1, solid.pixel)};
+    kept.lastUsedFrame = frame_;
+    // Its edges are put on whole pixels, where every compositor agrees which pixels it covers; it is
+    // sampled nearest.
+    const Rect onDevice = toDevice.mapRect(solid.rect);
+    const double left = std::round(onDevice.x), top = std::round(onDevice.y);
+    const double width = std::round(onDevice.right()) - left, height = std::round(onDevice.bottom()) - top;
+    if (width <= 0 || height <= 0 || !Rect{left, top, width, height}.intersects(target_.viewport)) return;
+    out.push_back({kept.image, {width, 0, 0, height, left, top}, alpha, false, solid.opaque});
+}
+
 void DisplayListBuilder::visitContent(const DisplayObject& object, const Matrix& toDevice, double alpha,
                                       DisplayList& out) {
     switch (object.kind()) {
@@ -138,8 +182,12 @@ void DisplayListBuilder::visitContent(const DisplayObject& object, const Matrix&
         addRaster(cache_.textRaster(static_cast<const TextField&>(object), toDevice), toDevice, alpha, out);
         break;
     default:
-        if (GraphicPtr graphic = ownGraphic(object))
-            addRaster(cache_.graphicRaster(object, graphic, toDevice), toDevice, alpha, out);
+        if (GraphicPtr graphic = ownGraphic(object)) {
+            if (drawnAsSolid(*graphic, toDevice))
+                addSolid(graphic, toDevice, alpha, out);
+            else
+                addRaster(cache_.graphicRaster(object, graphic, toDevice), toDevice, alpha, out);
+        }
         break;
     }
     if (!object.isContainer()) return;
@@ -206,6 +254,9 @@ void DisplayListBuilder::endFrame() {
     const std::uint64_t oldest = frame_ >= kFilteredKeepFrames ? frame_ - kFilteredKeepFrames : 0;
     std::erase_if(filtered_, [&](const auto& e) {
         return e.second.lastUsedFrame <= oldest || e.second.owner.expired();
+    });
+    std::erase_if(solids_, [&](const auto& e) {
+        return e.second.lastUsedFrame <= oldest || e.second.graphic.expired();
     });
     ++frame_;
 }

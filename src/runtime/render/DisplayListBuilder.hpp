@@ -11,7 +11,8 @@ namespace runtime {
 
 // Turns the visible part of a display tree into the pictures of one frame.
 //
-// Vector leaves come from the raster cache at their device scale; bitmaps are used as they are.
+// Vector leaves come from the raster cache at their device scale; bitmaps are used as they are; a
+// leaf that is one filled rectangle, not turned, is one pixel of its colour stretched over it.
 // Alpha multiplies down the tree; invisible objects and objects of alpha 0 add nothing. An object
 // with filters is drawn with its subtree into an image of its own at device resolution, the
 // filters are applied there, and that image is kept until the subtree, the filters or the
@@ -54,11 +55,20 @@ private:
     void visitContent(const DisplayObject& object, const Matrix& toDevice, double alpha, DisplayList& out);
     void visitFiltered(const DisplayObject& object, const Matrix& toDevice, double alpha, DisplayList& out);
     void addRaster(const Raster* raster, const Matrix& toDevice, double alpha, DisplayList& out);
+    void addSolid(const GraphicPtr& graphic, const Matrix& toDevice, double alpha, DisplayList& out);
 
     RasterCache& cache_;
     Target target_;
     std::vector<RasterCache::GraphicLeaf> leaves_;
     std::unordered_map<const DisplayObject*, Filtered> filtered_;
+    // The one-pixel pictures of the solid rectangles drawn lately, kept so that a frame's list names
+    // the same picture as the last one's.
+    struct Solid {
+        std::weak_ptr<const VectorGraphic> graphic;
+        BitmapDataPtr image;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    std::unordered_map<const VectorGraphic*, Solid> solids_;
     std::uint64_t frame_ = 1;
     std::uint64_t filteredMade_ = 0;
 };

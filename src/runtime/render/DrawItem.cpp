@@ -14,4 +14,10 @@ Matrix snappedToPixels(const Matrix& m) {
     return {1, 0, 0, 1, std::round(m.tx), std::round(m.ty)};
 }
 
+bool isStretchedPixel(const DrawItem& item) {
+    const Matrix& m = item.toDevice;
+    return item.image && item.image->width == 1 && item.image->height == 1 && m.b == 0 && m.c == 0 &&
+           m.a > 0 && m.d > 0;
+}
+
 } // namespace runtime

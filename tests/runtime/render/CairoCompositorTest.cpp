@@ -26,6 +26,15 @@ std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, Color c
     return shape;
 }
 
+// Art the raster cache draws: a plain filled rectangle is drawn as one stretched pixel instead.
+std::shared_ptr<Shape> pictureShape(double x, double y, double w, double h, Color color = 0xFF0000) {
+    auto shape = Shape::create();
+    shape->graphics().beginFill(color);
+    shape->graphics().drawRoundRect(x, y, w, h, 2);
+    shape->graphics().endFill();
+    return shape;
+}
+
 class CairoCompositorTest : public ::testing::Test {
 protected:
     Stage& stage() { return runtime_.stage(); }
@@ -72,7 +81,7 @@ TEST_F(CairoCompositorTest, TransformsAlphaAndVisibilityApply) {
 }
 
 TEST_F(CairoCompositorTest, RastersAreMadeOncePerGraphicAndScale) {
-    auto a = rectShape(0, 0, 50, 50);
+    auto a = pictureShape(0, 0, 50, 50);
     stage().addChild(a);
     auto b = Shape::create(a->graphic());
     b->setPosition(300, 0);
@@ -90,8 +99,30 @@ TEST_F(CairoCompositorTest, RastersAreMadeOncePerGraphicAndScale) {
     EXPECT_EQ(compositor_.cache().stats().made, made + 2);
 }
 
+TEST_F(CairoCompositorTest, APlainRectangleIsAStretchedPixelWithEdgesOnWholePixels) {
+    // A veil over the whole stage and a square: no raster for either, however large the window.
+    auto veil = Shape::create();
+    veil->graphics().beginFill(0x000000, 0.5);
+    veil->graphics().drawRect(0, 0, 800, 600);
+    veil->graphics().endFill();
+    stage().addChild(rectShape(100, 100, 100, 100));
+    stage().addChild(veil);
+    // 1.25 × 1.1667: the square covers x 125..250 and y 116.7..233.3, rows 117 to 232.
+    const auto image = render(1000, 700);
+    EXPECT_EQ(compositor_.cache().stats().made, 0u);
+    EXPECT_TRUE(pixels::near(image->at(125, 117), 0xFF800000, 1));
+    EXPECT_TRUE(pixels::near(image->at(249, 232), 0xFF800000, 1));
+    for (const auto& [x, y] :
+         {std::pair{124, 150}, std::pair{150, 116}, std::pair{150, 233}, std::pair{999, 699}})
+        EXPECT_TRUE(pixels::near(image->at(x, y), 0xFF808080, 1)) << x << "," << y;
+    // Turned, it is art again.
+    veil->setRotation(10);
+    render(1000, 700);
+    EXPECT_EQ(compositor_.cache().stats().made, 1u);
+}
+
 TEST_F(CairoCompositorTest, UnusedRastersAreDropped) {
-    auto a = rectShape(0, 0, 50, 50);
+    auto a = pictureShape(0, 0, 50, 50);
     stage().addChild(a);
     render();
     render(1600, 1200);
@@ -110,15 +141,15 @@ TEST_F(CairoCompositorTest, UnusedRastersAreDropped) {
 TEST_F(CairoCompositorTest, ASceneNoLongerDrawnGoesWhenTheNextScreensSceneIsMade) {
     // One screen's scene and a small picture, then the next screen's scene while the first is only
     // hidden: the old scene's raster does not stay beside the new one; the small picture's does.
-    auto oldScene = rectShape(0, 0, 800, 600, 0x0000FF);
-    auto icon = rectShape(10, 10, 20, 20);
+    auto oldScene = pictureShape(0, 0, 800, 600, 0x0000FF);
+    auto icon = pictureShape(10, 10, 20, 20);
     stage().addChild(oldScene);
     stage().addChild(icon);
     render();
     const auto sceneBytes = compositor_.cache().stats().bytes - 22 * 22 * 4;
     oldScene->setVisible(false);
     icon->setVisible(false);
-    stage().addChild(rectShape(0, 0, 800, 600, 0x00FF00));
+    stage().addChild(pictureShape(0, 0, 800, 600, 0x00FF00));
     const auto image = render();
     EXPECT_EQ(image->at(400, 300), 0xFF00FF00u);
     EXPECT_EQ(compositor_.cache().stats().rasters, 2u); // the new scene and the hidden icon
@@ -153,7 +184,7 @@ TEST_F(CairoCompositorTest, ArtOnALargeCanvasKeepsOnlyItsColouredPixels) {
 }
 
 TEST_F(CairoCompositorTest, ScaleTweensReuseNearbyRastersThenSettleSharp) {
-    auto a = rectShape(0, 0, 50, 50);
+    auto a = pictureShape(0, 0, 50, 50);
     stage().addChild(a);
     render();
     const auto made = compositor_.cache().stats().made;
@@ -166,7 +197,7 @@ TEST_F(CairoCompositorTest, ScaleTweensReuseNearbyRastersThenSettleSharp) {
     render();                                          // held still: an exact raster
     EXPECT_EQ(compositor_.cache().stats().made, made + 1);
     const auto image = render();
-    EXPECT_EQ(image->at(54, 54), kRed); // 50 × 1.1 = 55
+    EXPECT_EQ(image->at(54, 30), kRed); // 50 × 1.1 = 55
     EXPECT_EQ(image->at(56, 20), kWhite);
 }
 

@@ -40,8 +40,8 @@ void writeStraightened(const BitmapData& image, void* out, int pitch) {
 
 bool coversOpaquely(const DrawItem& item, int width, int height) {
     const Matrix& m = item.toDevice;
-    return item.opaque && item.alpha >= 1 && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx <= 0 &&
-           m.ty <= 0 && m.tx + item.image->width >= width && m.ty + item.image->height >= height;
+    return item.opaque && item.alpha >= 1 && m.a > 0 && m.b == 0 && m.c == 0 && m.d > 0 && m.tx <= 0 &&
+           m.ty <= 0 && m.tx + m.a * item.image->width >= width && m.ty + m.d * item.image->height >= height;
 }
 
 } // namespace
@@ -126,6 +126,7 @@ SdlCompositor::Texture* SdlCompositor::textureFor(const DrawItem& item) {
 }
 
 void SdlCompositor::drawItem(const DrawItem& item) {
+    if (drawnAsFill(item)) return;
     Texture* texture = textureFor(item);
     if (!texture) return;
     const Uint8 alpha = alphaByte(item.alpha);
@@ -156,6 +157,27 @@ void SdlCompositor::drawItem(const DrawItem& item) {
     const SDL_Vertex vertices[4] = {vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture->texture, vertices, 4, indices, 6);
+}
+
+// A solid rectangle is filled with its colour: the renderers' scaled copies of a one-pixel texture
+// lose it under a clip.
+bool SdlCompositor::drawnAsFill(const DrawItem& item) {
+    if (!isStretchedPixel(item)) return false;
+    const Matrix& m = item.toDevice;
+    const std::uint32_t px = item.image->pixels[0];
+    const std::uint32_t a = px >> 24;
+    const Uint8 alpha = alphaByte(item.alpha * a / 255.0);
+    if (a == 0 || alpha == 0) return true;
+    const auto straight = [a](std::uint32_t c) {
+        return Uint8(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+    };
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, straight((px >> 16) & 0xFF), straight((px >> 8) & 0xFF),
+                           straight(px & 0xFF), alpha);
+    const SDL_Rect dst{int(std::lround(m.tx)), int(std::lround(m.ty)), int(std::lround(m.a)),
+                       int(std::lround(m.d))};
+    SDL_RenderFillRect(renderer_, &dst);
+    return true;
 }
 
 bool SdlCompositor::render(const Stage& stage, bool force) {

@@ -70,6 +70,7 @@ private:
 
     Texture* textureFor(const DrawItem& item);
     void drawItem(const DrawItem& item);
+    bool drawnAsFill(const DrawItem& item);
     void evictTextures();
 
     SDL_Renderer* renderer_;

@@ -50,6 +50,7 @@ void paintPictures(cairo_t* cr, const DisplayList& items, const std::vector<Pixe
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         for (const auto& [item, reach, aligned] : placed) {
             if (!overlaps(area, reach)) continue;
+            if (fillStretchedPixel(cr, item)) continue;
             const BitmapData& image = *item.image;
             SurfaceHandle source(surfaceOver(image));
             const Matrix m = aligned ? snappedToPixels(item.toDevice) : item.toDevice;
