@@ -6,7 +6,8 @@
 # and every frame waiting on it. From the program's frame log (TIKOLO_FRAME_LOG), per run: the first
 # screen's first frame, the longest time from a screen shown to its first frame (a screen may open
 # another, as the title opens the menu), and the longest gap between two frames from a screen's first
-# frame on (a gap across frames asleep, with nothing to draw, is none), with the time it ended. Prints the worst of RUNS (default 3) per row. SCREENS="menu alarm-1" narrows the table.
+# frame on (a gap across frames asleep, with nothing to draw, is none), with the time it ended. Prints
+# the worst of RUNS (default 3) per row. SCREENS="menu alarm-1" narrows the table.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: bench/frame-gaps.sh BUILD_DIR [RUNS]}

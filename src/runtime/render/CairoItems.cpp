@@ -2,9 +2,6 @@
 
 #include "runtime/render/CairoHandles.hpp"
 
-#include <algorithm>
-#include <cstdint>
-
 namespace runtime {
 
 cairo_surface_t* surfaceOver(BitmapData& image) {
@@ -20,13 +17,10 @@ cairo_surface_t* surfaceOver(const BitmapData& image) {
 
 bool fillStretchedPixel(cairo_t* cr, const DrawItem& item) {
     if (!isStretchedPixel(item)) return false;
-    const std::uint32_t px = item.image->pixels[0];
-    const double a = (px >> 24) / 255.0;
-    if (a > 0) {
-        // Premultiplied, so the colour is the pixel's over its alpha.
-        const auto channel = [&](int shift) { return std::min(1.0, ((px >> shift) & 0xFF) / 255.0 / a); };
+    const StraightColor c = colorOfStretchedPixel(item);
+    if (c.alpha > 0) {
         const Matrix& m = item.toDevice;
-        cairo_set_source_rgba(cr, channel(16), channel(8), channel(0), a * item.alpha);
+        cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha);
         cairo_rectangle(cr, m.tx, m.ty, m.a, m.d);
         cairo_fill(cr);
     }

@@ -57,28 +57,20 @@ GraphicPtr ownGraphic(const DisplayObject& object) {
     }
 }
 
-// A graphic that is one filled rectangle and nothing else (a veil over the stage, a plain panel): its
-// rectangle and its colour as one premultiplied pixel.
-struct SolidRect {
-    Rect rect;
-    std::uint32_t pixel;
-    bool opaque;
-};
-std::optional<SolidRect> solidRectOf(const VectorGraphic& graphic) {
+// A graphic that is one filled rectangle and nothing else (a veil over the stage, a plain panel), not
+// turned, is drawn by the compositor as one pixel stretched over the rectangle: a veil as large as the
+// window would otherwise be a raster as large as the window.
+std::optional<DisplayListBuilder::SolidRect> solidOnDevice(const VectorGraphic& graphic,
+                                                           const Matrix& toDevice) {
     using Kind = DrawCommand::Kind;
     const auto& c = graphic.commands;
-    if (!graphic.svg.empty() || c.size() < 2 || c.size() > 3 || c[0].kind != Kind::BeginFill ||
-        c[1].kind != Kind::Rect || (c.size() == 3 && c[2].kind != Kind::EndFill))
+    if (toDevice.b != 0 || toDevice.c != 0 || !graphic.svg.empty() || c.size() < 2 || c.size() > 3 ||
+        c[0].kind != Kind::BeginFill || c[1].kind != Kind::Rect ||
+        (c.size() == 3 && c[2].kind != Kind::EndFill))
         return std::nullopt;
     const double alpha = std::clamp(c[0].alpha, 0.0, 1.0);
-    return SolidRect{
+    return DisplayListBuilder::SolidRect{
         {c[1].v[0], c[1].v[1], c[1].v[2], c[1].v[3]}, premultipliedArgb(c[0].color, alpha), alpha >= 1};
-}
-
-// Drawn by the compositor as one pixel stretched over the rectangle: a veil as large as the window
-// would otherwise be a raster as large as the window.
-bool drawnAsSolid(const VectorGraphic& graphic, const Matrix& toDevice) {
-    return toDevice.b == 0 && toDevice.c == 0 && solidRectOf(graphic);
 }
 
 } // namespace
@@ -100,7 +92,7 @@ void DisplayListBuilder::build(const DisplayObject& root, const Target& target, 
 
 void DisplayListBuilder::collectLeaves(const DisplayObject& object, const Matrix& toDevice,
                                        std::vector<RasterCache::GraphicLeaf>& out) const {
-    if (GraphicPtr graphic = ownGraphic(object); graphic && !drawnAsSolid(*graphic, toDevice))
+    if (GraphicPtr graphic = ownGraphic(object); graphic && !solidOnDevice(*graphic, toDevice))
         out.push_back({&object, std::move(graphic), toDevice});
     if (!object.isContainer()) return;
     for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
@@ -148,9 +140,8 @@ void DisplayListBuilder::addRaster(const Raster* raster, const Matrix& toDevice,
     out.push_back(std::move(item));
 }
 
-void DisplayListBuilder::addSolid(const GraphicPtr& graphic, const Matrix& toDevice, double alpha,
-                                  DisplayList& out) {
-    const SolidRect solid = *solidRectOf(*graphic);
+void DisplayListBuilder::addSolid(const GraphicPtr& graphic, const SolidRect& solid, const Matrix& toDevice,
+                                  double alpha, DisplayList& out) {
     if (solid.rect.empty() || (solid.pixel >> 24) == 0) return;
     auto& kept = solids_[graphic.get()];
     if (kept.graphic.lock() != graphic) kept = {graphic, std::make_shared<BitmapData>(1, 1, solid.pixel)};
@@ -183,8 +174,8 @@ void DisplayListBuilder::visitContent(const DisplayObject& object, const Matrix&
         break;
     default:
         if (GraphicPtr graphic = ownGraphic(object)) {
-            if (drawnAsSolid(*graphic, toDevice))
-                addSolid(graphic, toDevice, alpha, out);
+            if (const auto solid = solidOnDevice(*graphic, toDevice))
+                addSolid(graphic, *solid, toDevice, alpha, out);
             else
                 addRaster(cache_.graphicRaster(object, graphic, toDevice), toDevice, alpha, out);
         }

@@ -34,6 +34,13 @@ public:
     std::size_t filteredImages() const { return filtered_.size(); }
     std::uint64_t filteredMade() const { return filteredMade_; }
 
+    // A leaf that is one filled rectangle: its rectangle, and its colour as one premultiplied pixel.
+    struct SolidRect {
+        Rect rect;
+        std::uint32_t pixel;
+        bool opaque;
+    };
+
 private:
     struct Filtered {
         std::weak_ptr<const DisplayObject> owner;
@@ -55,7 +62,8 @@ private:
     void visitContent(const DisplayObject& object, const Matrix& toDevice, double alpha, DisplayList& out);
     void visitFiltered(const DisplayObject& object, const Matrix& toDevice, double alpha, DisplayList& out);
     void addRaster(const Raster* raster, const Matrix& toDevice, double alpha, DisplayList& out);
-    void addSolid(const GraphicPtr& graphic, const Matrix& toDevice, double alpha, DisplayList& out);
+    void addSolid(const GraphicPtr& graphic, const SolidRect& solid, const Matrix& toDevice, double alpha,
+                  DisplayList& out);
 
     RasterCache& cache_;
     Target target_;

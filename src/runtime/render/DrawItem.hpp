@@ -28,5 +28,10 @@ Matrix snappedToPixels(const Matrix& m);
 // A solid rectangle: one pixel stretched, unturned, over the device rectangle `toDevice` maps it to
 // (the display list's edges of one are whole pixels). Compositors fill it with the pixel's colour.
 bool isStretchedPixel(const DrawItem& item);
+// A stretched pixel's straight colour, each part 0..1, its alpha times the item's.
+struct StraightColor {
+    double red, green, blue, alpha;
+};
+StraightColor colorOfStretchedPixel(const DrawItem& item);
 
 } // namespace runtime

@@ -163,17 +163,13 @@ void SdlCompositor::drawItem(const DrawItem& item) {
 // lose it under a clip.
 bool SdlCompositor::drawnAsFill(const DrawItem& item) {
     if (!isStretchedPixel(item)) return false;
-    const Matrix& m = item.toDevice;
-    const std::uint32_t px = item.image->pixels[0];
-    const std::uint32_t a = px >> 24;
-    const Uint8 alpha = alphaByte(item.alpha * a / 255.0);
-    if (a == 0 || alpha == 0) return true;
-    const auto straight = [a](std::uint32_t c) {
-        return Uint8(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
-    };
+    const StraightColor c = colorOfStretchedPixel(item);
+    const Uint8 alpha = alphaByte(c.alpha);
+    if (alpha == 0) return true;
+    const auto byte = [](double part) { return Uint8(std::lround(part * 255)); };
     SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, straight((px >> 16) & 0xFF), straight((px >> 8) & 0xFF),
-                           straight(px & 0xFF), alpha);
+    SDL_SetRenderDrawColor(renderer_, byte(c.red), byte(c.green), byte(c.blue), alpha);
+    const Matrix& m = item.toDevice;
     const SDL_Rect dst{int(std::lround(m.tx)), int(std::lround(m.ty)), int(std::lround(m.a)),
                        int(std::lround(m.d))};
     SDL_RenderFillRect(renderer_, &dst);

@@ -33,9 +33,7 @@ std::shared_ptr<const SdlSoundPcm> SdlSoundCache::get(const std::string& file, d
         decoder_.decode(std::move(reader), pcm);
         return pcm;
     }
-    // The frame SdlSoundChannel starts at: the same rounding down.
-    const auto startFrame = static_cast<std::size_t>(
-        std::floor(std::max(0.0, startMs) * static_cast<double>(reader.rate()) / 1000.0));
+    const std::size_t startFrame = SdlSoundPcm::frameAt(startMs, reader.rate());
     auto pcm = std::make_shared<SdlSoundPcm>(reader.rate(), reader.channels(), frames,
                                              std::max<std::size_t>(1, framesIn(ringMs_, reader.rate())),
                                              std::min(startFrame, frames));

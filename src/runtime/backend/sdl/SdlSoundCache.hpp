@@ -2,7 +2,9 @@
 
 #include "runtime/backend/sdl/SoundDecoder.hpp"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,6 +41,10 @@ struct SdlSoundPcm {
     std::atomic<bool> finished{false};            // set after the last `decoded`: the sound is whole
     mutable std::atomic<std::size_t> consumed{0}; // a ring's: written by its voice only
 
+    // The sample frame a playback from `ms` starts at, at `rate`.
+    static std::size_t frameAt(double ms, long rate) {
+        return static_cast<std::size_t>(std::floor(std::max(0.0, ms) * static_cast<double>(rate) / 1000.0));
+    }
     std::size_t samplesPerFrame() const { return static_cast<std::size_t>(channels); }
     std::size_t slots() const { return samples.size() / samplesPerFrame(); }
     std::size_t bytes() const { return samples.size() * sizeof(std::int16_t); }

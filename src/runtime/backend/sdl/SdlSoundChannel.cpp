@@ -19,10 +19,8 @@ void SdlSoundChannel::startOutput(double fromMs) {
     SdlSoundSystem* system = system_.get();
     if (pcm_ && system) {
         // A ring was made to start where this playback starts.
-        const auto firstFrame =
-            pcm_->ring
-                ? pcm_->startFrame
-                : static_cast<std::size_t>(std::floor(fromMs * static_cast<double>(pcm_->rate) / 1000.0));
+        const std::size_t firstFrame =
+            pcm_->ring ? pcm_->startFrame : SdlSoundPcm::frameAt(fromMs, pcm_->rate);
         if (fromMs < lengthMs() && firstFrame < pcm_->lengthFrames) {
             voice_ = system->startOnMixer(*this, pcm_, firstFrame, effectiveVolume());
             return;
