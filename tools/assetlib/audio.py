@@ -36,7 +36,10 @@ PEAK_DB = -3.0
 # set some 7 dB below it in effects.json.
 SPEECH_LOUDNESS_DB = -20.0
 LOUDNESS_TOLERANCE_DB = 1.5
-MP3_BITRATE = {"speech": "64", "effect": "96", "music": "96"}
+MP3_BITRATE = {"speech": "64", "effect": "96", "music": "96", "ambient": "48"}
+# A soft loop under the rest (a snore) is low and dull: half the rate is plenty, and half as much to
+# decode for as long as it plays.
+MP3_RATE_KHZ = {"speech": "44.1", "effect": "44.1", "music": "44.1", "ambient": "22.05"}
 # The loudness envelope stored beside each spoken MP3: one value per step, for the talking mouth.
 ENVELOPE_SUFFIX = ".envelope"
 ENVELOPE_STEP_MS = 10
@@ -63,7 +66,7 @@ def seconds_of(wav, source):
 def encode_mp3(wav, out, source, kind):
     out.parent.mkdir(parents=True, exist_ok=True)
     tmp = out.with_name(out.name + ".part")
-    _run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", MP3_BITRATE[kind], "--resample", "44.1",
+    _run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", MP3_BITRATE[kind], "--resample", MP3_RATE_KHZ[kind],
           str(wav), str(tmp)], source, "encoding")
     tmp.replace(out)
 

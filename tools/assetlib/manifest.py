@@ -19,7 +19,7 @@ _KEY_DEFAULTS = {"x": 0, "y": 0, "scaleX": 1, "scaleY": 1, "rotation": 0, "alpha
                  "tweenToNext": False, "easing": "linear"}
 _LOOK_KEYS = ("x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween", "ease")
 _PLACEMENT_KEYS = set(_LOOK_KEYS) | {"symbol", "svg", "name", "frames", "keys"}
-_CLIP_KEYS = {"frames", "labels", "children", "sequence", "scripts", "scriptClass", "defaults"}
+_CLIP_KEYS = {"frames", "labels", "children", "sequence", "scripts", "scriptClass", "defaults", "inStep"}
 _TEXT_KEYS = {"width", "height", "text", "font", "fontSize", "color", "align", "bold", "multiline", "editable", "maxChars",
               "restrict"}
 
@@ -319,6 +319,11 @@ class ManifestCompiler:
         if "scriptClass" in sym:
             self._check_name(f"{where} scriptClass", sym["scriptClass"])
             out["scriptClass"] = sym["scriptClass"]
+        if "inStep" in sym:
+            if not isinstance(sym["inStep"], bool):
+                self.ctx.fail(where, '"inStep" must be true or false')
+            if sym["inStep"]:
+                out["inStep"] = True
         return out
 
     def _labels(self, where, labels):

@@ -24,6 +24,7 @@ import tikolo_zobo as Z
 from tikolo_buttons import button_symbols
 from tikolo_icons import again, forward, games
 from tikolo_style import PALETTE
+from tikolo_twos import held
 
 PROPS = "/common/art/props/"
 symbols = Z.part_symbols()
@@ -36,8 +37,10 @@ for r in REWARDS:
     symbols[f"reward_{r}"] = {"svg": f"{PROPS}reward_{r}.svg", "pivot": "center"}
 
 
-def clip(name, children, frames=None, scripts=None, labels=None):
+def clip(name, children, frames=None, scripts=None, labels=None, in_step=False):
     c = {"children": children}
+    if in_step:
+        c["inStep"] = True
     if frames:
         c["frames"] = frames
     if scripts:
@@ -53,14 +56,15 @@ def seq_face(kind, spans):
     return [{"symbol": f"zobo_{kind}_{v}", "frames": f"{a}-{b}"} for a, b, v in spans]
 
 
-def bob(symbol, frames, lift=3, name=None):
-    """Place a body clip that floats gently up and down once per loop."""
+def bob(symbol, frames, lift=3, name=None, step=1):
+    """Place a body clip that floats gently up and down once per loop, each pose held `step` frames."""
     half = frames // 2
-    p = {"symbol": symbol, "keys": [
+    keys = [
         {"frame": 1, "y": 0, "tween": True, "ease": "quadInOut"},
         {"frame": half, "y": -lift, "tween": True, "ease": "quadInOut"},
         {"frame": frames, "y": 0},
-    ]}
+    ]
+    p = {"symbol": symbol, "keys": keys if step == 1 else held(keys, 1, frames, step)}
     if name:
         p["name"] = name
     return p
@@ -85,12 +89,13 @@ clip("ZoboSpeakingBody",
      frames=16)
 clip("ZoboSpeaking", [{"symbol": "zobo_shadow"}, bob("ZoboSpeakingBody", 16, 2, name="body")], frames=16)
 
-# 2 waiting: a slow float and a blink now and then.
+# 2 waiting: a slow float and a blink now and then, on fours (a pose every 4 frames) and in step with
+# the stage: while the child thinks, he changes only on frames where the screen's own waiting loops do.
 clip("ZoboWaitingBody",
      Z.body_parts(shadow=False)
-     + seq_face("eyes", [(1, 69, "open"), (70, 73, "closed"), (74, 100, "open")])
-     + [{"symbol": "zobo_mouth_smile"}], frames=100)
-clip("ZoboWaiting", [{"symbol": "zobo_shadow"}, bob("ZoboWaitingBody", 100, 4)], frames=100)
+     + seq_face("eyes", [(1, 68, "open"), (69, 72, "closed"), (73, 100, "open")])
+     + [{"symbol": "zobo_mouth_smile"}], frames=100, in_step=True)
+clip("ZoboWaiting", [{"symbol": "zobo_shadow"}, bob("ZoboWaitingBody", 100, 4, step=4)], frames=100, in_step=True)
 
 # 11 resting: the waiting look, still.
 clip("ZoboResting", Z.pose("open", "smile"))

@@ -20,10 +20,15 @@ import tikolo_clock as C
 from tikolo_buttons import round_button
 from tikolo_icons import verify
 from tikolo_style import FONT, PALETTE, doc, drop_shadow, fmt, shade
+from tikolo_twos import held, held_motion
 
 INK = PALETTE["ink"]
 ALARM_RIM = PALETTE["red"]
 ZOBO_PARTS = "/common/art/zobo/"
+# The loops that play while the clock waits (the ring, the "Zzz", the sleeping rabbit's breath): on
+# twos and in step with the stage, so that they change on the same frames (and the game does nothing
+# on the frames between).
+WAIT_LOOP = 76
 
 
 def _sym_svg(svg, pivot="center"):
@@ -96,13 +101,14 @@ def clock_symbols(prefix, R):
     tip_r = max(32, R * 0.2)
     s[f"{p}tipHit"] = {"draw": [{"circle": [0, 0, tip_r], "fill": "#FFFFFF", "alpha": 0}]}
     s[f"{p}Tip"] = {
-        "frames": 75,
+        "frames": WAIT_LOOP,
+        "inStep": True,
         "children": [
             {"symbol": f"{p}tipHit"},
-            {"symbol": f"{p}grabRing", "keys": [
+            {"symbol": f"{p}grabRing", "keys": held([
                 {"frame": 1, "scale": 1, "alpha": 0.9, "tween": True, "ease": "quadInOut"},
-                {"frame": 38, "scale": 1.18, "alpha": 0.35, "tween": True, "ease": "quadInOut"},
-                {"frame": 75, "scale": 1, "alpha": 0.9}]},
+                {"frame": 39, "scale": 1.18, "alpha": 0.35, "tween": True, "ease": "quadInOut"},
+                {"frame": WAIT_LOOP, "scale": 1, "alpha": 0.9}], 1, WAIT_LOOP)},
         ],
     }
     knob_y = minute_knob_y(R)
@@ -260,29 +266,35 @@ def rooster_symbols(p=""):
 
 
 def zzz_symbols(p=""):
-    z = lambda size: doc(size * 1.2, size * 1.3, (
-        f'<text x="0" y="{fmt(size * 0.4)}" font-family="{FONT}" font-size="{fmt(size)}" font-weight="bold" '
-        f'text-anchor="middle" fill="{PALETTE["indigo"]}" stroke="#FFFFFF" stroke-width="{fmt(size * 0.16)}" '
-        f'paint-order="stroke" stroke-linejoin="round">z</text>'), -size * 0.6, -size * 0.65)
+    # The letter is drawn as a stroke, not set in a font: it is rasterised again at many sizes as it
+    # grows, and a path is far quicker to draw than text.
+    def z(size):
+        w, top, bottom = size * 0.22, -size * 0.08, size * 0.38
+        d = f"M{fmt(-w)} {fmt(top)}H{fmt(w)}L{fmt(-w)} {fmt(bottom)}H{fmt(w)}"
+        line = size * 0.13
+        return doc(size * 1.2, size * 1.3, (
+            f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="{fmt(line + size * 0.16)}" '
+            f'stroke-linejoin="round" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{PALETTE["indigo"]}" stroke-width="{fmt(line)}" '
+            f'stroke-linejoin="round" stroke-linecap="round"/>'), -size * 0.6, -size * 0.65)
     s = {f"{p}zzz_letter": {"svgText": z(40), "pivot": "center"}}
-    # three letters rising one after the other, each over 50 frames, in a 75-frame loop
+    # three letters rising one after the other, each over 50 frames, in a loop on twos
     kids = []
-    for start in (1, 26, 51):
+    for start in (1, 27, 51):
         seg = []
         a, b = start, start + 49
-        if b <= 75:
+        if b <= WAIT_LOOP:
             seg.append((a, b, 0))
         else:
-            seg.append((a, 75, 0))
-            seg.append((1, b - 75, 75 - a + 1))
+            seg.append((a, WAIT_LOOP, 0))
+            seg.append((1, b - WAIT_LOOP, WAIT_LOOP - a + 1))
         for s0, s1, offset in seg:
             def at(f):
                 t = (f - s0 + offset) / 49
                 return {"x": round(26 * t + 6 * math.sin(t * 6), 2), "y": round(-70 * t, 2), "scale": round(0.45 + 0.7 * t, 3),
                         "alpha": round(min(1, t * 4) * (1 - max(0, t - 0.7) / 0.3), 3)}
-            kids.append({"symbol": f"{p}zzz_letter", "frames": f"{s0}-{s1}",
-                         "keys": [{"frame": s0, **at(s0), "tween": True}, {"frame": s1, **at(s1)}] if s1 > s0 else [{"frame": s0, **at(s0)}]})
-    s[f"{p}Zzz"] = {"frames": 75, "children": kids}
+            kids.append({"symbol": f"{p}zzz_letter", "frames": f"{s0}-{s1}", "keys": held_motion(at, s0, s1)})
+    s[f"{p}Zzz"] = {"frames": WAIT_LOOP, "inStep": True, "children": kids}
     return s
 
 
@@ -332,7 +344,8 @@ def window_symbols(p=""):
     s[f"{p}Window"] = {
         "frames": 2,
         "labels": {"sleeping": 1, "awake": 2},
-        "children": [{"symbol": f"{p}window_dark", "frames": 1}, {"symbol": f"{p}Zzz", "frames": 1, "x": 20, "y": -40, "scale": 1.3},
+        "children": [{"symbol": f"{p}window_dark", "frames": 1}, {"symbol": f"{p}Zzz", "frames": "1-2", "x": 20, "y": -40, "scale": 1.3,
+                                                     "keys": [{"frame": 2, "visible": False}]},
                      {"symbol": f"{p}window_lit", "frames": 2}],
         "scripts": {"1": "stop", "2": "stop"},
     }
@@ -375,10 +388,10 @@ def rabbit_symbols(p=""):
     s = {f"{p}rabbit_sleep": {"svgText": _rabbit(False), "pivot": [150, 120]},
          f"{p}rabbit_awake": {"svgText": _rabbit(True), "pivot": [80, 200]}}
     s.update(zzz_symbols(p))
-    s[f"{p}RabbitSleeping"] = {"frames": 75, "children": [
-        {"symbol": f"{p}rabbit_sleep", "keys": [
-            {"frame": 1, "scaleY": 1, "tween": True, "ease": "quadInOut"}, {"frame": 38, "scaleY": 1.04, "tween": True, "ease": "quadInOut"},
-            {"frame": 75, "scaleY": 1}]},
+    s[f"{p}RabbitSleeping"] = {"frames": WAIT_LOOP, "inStep": True, "children": [
+        {"symbol": f"{p}rabbit_sleep", "keys": held([
+            {"frame": 1, "scaleY": 1, "tween": True, "ease": "quadInOut"}, {"frame": 39, "scaleY": 1.04, "tween": True, "ease": "quadInOut"},
+            {"frame": WAIT_LOOP, "scaleY": 1}], 1, WAIT_LOOP)},
         {"symbol": f"{p}Zzz", "x": -40, "y": -80}]}
     s[f"{p}RabbitHopping"] = {"frames": 30, "children": [
         {"symbol": f"{p}rabbit_awake", "keys": [

@@ -142,6 +142,7 @@ void readClip(Fields& f, SymbolDef& def) {
     def.kind = SymbolDef::Kind::Clip;
     TimelineDef& timeline = def.timeline;
     timeline.totalFrames = f.integer("totalFrames", 1, 1, AnimReader::maxTotalFrames);
+    timeline.inStep = f.boolean("inStep", false);
     readLabels(f, timeline);
     const json& children = f.array("children", AnimReader::maxChildren);
     for (std::size_t i = 0; i < children.size(); ++i)

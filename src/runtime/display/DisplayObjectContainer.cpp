@@ -3,6 +3,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/display/DisplayEvents.hpp"
+#include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Stage.hpp"
 
 #include <algorithm>
@@ -56,6 +57,10 @@ void DisplayObjectContainer::enterStage(DisplayObject& top, Stage* stage) {
     std::vector<DisplayObjectPtr> subtree;
     collectSubtree(top, subtree);
     setStageInSubtree(top, stage);
+    if (stage)
+        for (const auto& object : subtree)
+            if (object->kind() == DisplayKind::MovieClip && object->stage_ == stage)
+                static_cast<MovieClip&>(*object).fallInStep(stage->frameCount());
     for (const auto& object : subtree)
         if (object->stage_) sendIfHeard(*object, DisplayEvent::ADDED_TO_STAGE);
 }

@@ -160,10 +160,24 @@ bool MovieClip::willAdvance() const {
     return playing_ && settled_ && totalFrames() > 1;
 }
 
-bool MovieClip::advanceForTick() {
+int MovieClip::frameInStep(std::uint64_t stageFrames) const {
+    return int(stageFrames % std::uint64_t(totalFrames())) + 1;
+}
+
+void MovieClip::fallInStep(std::uint64_t stageFrames) {
+    // The frame it holds through the coming tick, as a clip just placed does not move on in it.
+    if (timeline_->inStep && playing_) gotoAndPlay(frameInStep(stageFrames + 1));
+}
+
+bool MovieClip::advanceForTick(std::uint64_t stageFrames) {
     if (!willAdvance()) return false;
-    currentFrame_ = currentFrame_ % totalFrames() + 1;
+    currentFrame_ = timeline_->inStep ? frameInStep(stageFrames) : currentFrame_ % totalFrames() + 1;
     return true;
+}
+
+void MovieClip::skipFrames(int frames, std::uint64_t stageFrames) {
+    if (!willAdvance()) return;
+    currentFrame_ = timeline_->inStep ? frameInStep(stageFrames) : currentFrame_ + frames;
 }
 
 // ---- timeline children ----

@@ -73,6 +73,7 @@ protected:
 private:
     friend class Stage;
     friend class SymbolLibrary;
+    friend class DisplayObjectContainer;
 
     struct SlotState {
         std::weak_ptr<DisplayObject> instance;
@@ -96,7 +97,12 @@ private:
     MovieClip* actionTarget(const std::string& target);
     // Frame cycle steps (the stage calls them). Both expect containers.
     bool willAdvance() const;
-    bool advanceForTick();
+    // `stageFrames`: the stage's frame count, this tick's included.
+    bool advanceForTick(std::uint64_t stageFrames);
+    void skipFrames(int frames, std::uint64_t stageFrames);
+    // On coming on the stage: a loop kept in step with the stage goes to the frame its count gives.
+    void fallInStep(std::uint64_t stageFrames);
+    int frameInStep(std::uint64_t stageFrames) const;
     // How many of the frames after the current one, up to the last, show just what it shows and run
     // nothing: no child enters or leaves, no placed looks change, no script is bound or due.
     int unchangedFramesAhead() const;

@@ -102,22 +102,23 @@ int Stage::unchangedFramesAhead() const {
     return unchangedFramesAheadIn(*this);
 }
 
-void Stage::skipUnchangedFramesIn(DisplayObject& object, int frames) {
+void Stage::skipUnchangedFramesIn(DisplayObject& object, int frames, std::uint64_t stageFrames) {
     if (!object.isContainer()) return;
-    if (object.kind() == DisplayKind::MovieClip) {
-        auto& clip = static_cast<MovieClip&>(object);
-        if (clip.willAdvance()) clip.currentFrame_ += frames;
-    }
+    if (object.kind() == DisplayKind::MovieClip)
+        static_cast<MovieClip&>(object).skipFrames(frames, stageFrames);
     for (const auto& child : static_cast<DisplayObjectContainer&>(object).children())
-        skipUnchangedFramesIn(*child, frames);
+        skipUnchangedFramesIn(*child, frames, stageFrames);
 }
 
 void Stage::skipUnchangedFrames(int frames) {
-    if (frames > 0) skipUnchangedFramesIn(*this, frames);
+    if (frames <= 0) return;
+    frames_ += std::uint64_t(frames);
+    skipUnchangedFramesIn(*this, frames, frames_);
 }
 
 void Stage::runFrameCycle() {
     const auto keep = shared();
+    ++frames_;
     broadcast(DisplayEvent::ENTER_FRAME);
 
     // Advance every playing clip first, then build the new frames, so a clip made while building
@@ -126,7 +127,7 @@ void Stage::runFrameCycle() {
     collectAdvancingClips(*this);
     auto clips = std::move(clipScratch_);
     clipScratch_.clear();
-    std::erase_if(clips, [](const auto& clip) { return !clip->advanceForTick(); });
+    std::erase_if(clips, [this](const auto& clip) { return !clip->advanceForTick(frames_); });
     for (const auto& clip : clips) {
         if (clip->stage() != this) continue;
         clip->constructFrame();

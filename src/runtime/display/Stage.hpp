@@ -70,6 +70,8 @@ public:
     // their broadcasts or a clip on it has a frame script pending or has still to settle; else the
     // fewest frames any playing clip goes on unchanged (kNoChangeAhead when none plays).
     int unchangedFramesAhead() const;
+    // The frame cycles run so far, those skipped unchanged included.
+    std::uint64_t frameCount() const { return frames_; }
     static constexpr int kNoChangeAhead = std::numeric_limits<int>::max();
     // `frames` such cycles at once: every playing clip on the stage moves that many frames on.
     void skipUnchangedFrames(int frames);
@@ -85,10 +87,11 @@ private:
     void collectListeners(DisplayObject& object, const std::string& type);
     void collectAdvancingClips(DisplayObject& container);
     static int unchangedFramesAheadIn(const DisplayObject& object);
-    static void skipUnchangedFramesIn(DisplayObject& object, int frames);
+    static void skipUnchangedFramesIn(DisplayObject& object, int frames, std::uint64_t stageFrames);
 
     Color color_ = 0xFFFFFF;
     double frameRate_ = 25;
+    std::uint64_t frames_ = 0;
     WeakRef<DisplayObject> focus_;
     double mouseX_ = 0, mouseY_ = 0;
     std::uint64_t sceneVersion_ = 1;

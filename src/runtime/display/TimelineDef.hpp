@@ -48,6 +48,9 @@ struct ChildPlacement {
 
 struct TimelineDef {
     int totalFrames = 1;
+    // A loop that keeps in step with the stage: whenever it comes on the stage, it goes to the frame
+    // the stage's frame count gives it, so all such loops change on the same frames.
+    bool inStep = false;
     std::map<std::string, int> labels;               // label → frame
     std::vector<ChildPlacement> children;            // in depth order, bottom first
     std::map<int, std::vector<FrameAction>> scripts; // frame → actions, run in order

@@ -51,7 +51,11 @@ BitmapDataPtr CairoCompositor::renderStage(const Stage& stage, int width, int he
 }
 
 void CairoCompositor::writeStagePng(const Stage& stage, int width, int height, const std::string& path) {
-    writePng(*renderStage(stage, width, height), path);
+    // A shot is a still: every picture from its exact raster, even mid-zoom.
+    cache_->setExactDrawing(true);
+    const BitmapDataPtr image = renderStage(stage, width, height);
+    cache_->setExactDrawing(false);
+    writePng(*image, path);
 }
 
 BitmapDataPtr CairoCompositor::snapshot(const DisplayObject& object, const SnapshotRequest& request) {

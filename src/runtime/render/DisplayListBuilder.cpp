@@ -97,7 +97,7 @@ void DisplayListBuilder::collectLeaves(const DisplayObject& object, const Matrix
     if (!object.isContainer()) return;
     for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
         if (!child->visible() || !(child->alpha() > 0)) continue;
-        const Matrix childToDevice = toDevice * child->matrix();
+        const Matrix childToDevice = this->childToDevice(toDevice, *child);
         if (!child->filters().empty()) {
             // A filtered image that is kept is drawn without its leaves.
             const auto found = filtered_.find(child.get());
@@ -116,12 +116,28 @@ bool DisplayListBuilder::reusable(const Filtered& entry, const DisplayObject& ob
            sameLinear(entry.toDevice, toDevice);
 }
 
+Matrix DisplayListBuilder::childToDevice(const Matrix& parentToDevice, const DisplayObject& child) const {
+    const Matrix& own = child.matrix();
+    Matrix toDevice = parentToDevice * own;
+    // A group that only moves its parent's picture, unturned, sits on whole pixels. Its parts keep
+    // their places within it, and a group floating by parts of a pixel a frame (a waiting body)
+    // looks the same, and is not drawn again, until it crosses a pixel: its turned parts move with
+    // it as they were turned. A group that scales or turns itself keeps its exact place, so that a
+    // slow zoom does not wobble.
+    if (child.isContainer() && own.a == 1 && own.b == 0 && own.c == 0 && own.d == 1 && toDevice.b == 0 &&
+        toDevice.c == 0) {
+        toDevice.tx = std::round(toDevice.tx);
+        toDevice.ty = std::round(toDevice.ty);
+    }
+    return toDevice;
+}
+
 void DisplayListBuilder::visit(const DisplayObject& object, const Matrix& parentToDevice, double parentAlpha,
                                DisplayList& out) {
     if (!object.visible()) return;
     const double alpha = parentAlpha * object.alpha();
     if (!(alpha > 0)) return;
-    const Matrix toDevice = parentToDevice * object.matrix();
+    const Matrix toDevice = childToDevice(parentToDevice, object);
     if (!object.filters().empty())
         visitFiltered(object, toDevice, alpha, out);
     else

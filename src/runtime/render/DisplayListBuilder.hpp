@@ -58,6 +58,8 @@ private:
                        std::vector<RasterCache::GraphicLeaf>& out) const;
     bool reusable(const Filtered& entry, const DisplayObject& object, const Matrix& toDevice,
                   std::uint64_t signature) const;
+    // Where `child` of an object placed by `parentToDevice` is placed on the device.
+    Matrix childToDevice(const Matrix& parentToDevice, const DisplayObject& child) const;
     void visit(const DisplayObject& object, const Matrix& toDevice, double alpha, DisplayList& out);
     void visitContent(const DisplayObject& object, const Matrix& toDevice, double alpha, DisplayList& out);
     void visitFiltered(const DisplayObject& object, const Matrix& toDevice, double alpha, DisplayList& out);

@@ -77,12 +77,29 @@ std::vector<PixelArea> DrawnFrame::changedAreas(const DisplayList& items, int wi
         const int x1 = std::min(width, r.x + r.width), y1 = std::min(height, r.y + r.height);
         if (x1 > x0 && y1 > y0) areas.push_back({x0, y0, x1 - x0, y1 - y0});
     };
-    for (std::size_t i = 0; i < std::max(items.size(), items_.size()); ++i) {
-        const DrawItem* now = i < items.size() ? &items[i] : nullptr;
-        const Item* before = i < items_.size() ? &items_[i] : nullptr;
-        if (now && before && same(*now, *before)) continue;
-        if (now) add(coloured(*now));
-        if (before) add(before->area);
+    // The two lists side by side. A picture that comes or goes (a letter rising out of a sleeper)
+    // shifts the pictures above it in the list: they are met again a few places on, not drawn anew.
+    constexpr std::size_t kLookAhead = 8;
+    const std::size_t n = items.size(), m = items_.size();
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && same(items[i], items_[j])) {
+            ++i, ++j;
+            continue;
+        }
+        std::size_t added = 0, gone = 0;
+        for (std::size_t k = 1; k <= kLookAhead && !added && !gone && i < n && j < m; ++k) {
+            if (i + k < n && same(items[i + k], items_[j]))
+                added = k;
+            else if (j + k < m && same(items[i], items_[j + k]))
+                gone = k;
+        }
+        for (; added > 0; --added)
+            add(coloured(items[i++]));
+        for (; gone > 0; --gone)
+            add(items_[j++].area);
+        if (i < n && (j >= m || !same(items[i], items_[j]))) add(coloured(items[i++]));
+        if (j < m && (i >= n || !same(items[i], items_[j]))) add(items_[j++].area);
     }
     // A whole new scene changes hundreds of pictures: one rectangle, without weighing them.
     constexpr std::size_t kWeighedAtMost = 64;

@@ -129,7 +129,9 @@ RasterCache::Wanted RasterCache::scaleOf(const DisplayObject& owner, const Matri
     const auto memo = memos_.find(&owner);
     const bool known =
         memo != memos_.end() && !memo->second.owner.expired() && memo->second.owner.lock().get() == &owner;
-    wanted.steady = known && memo->second.scaleKeyX == wanted.keyX && memo->second.scaleKeyY == wanted.keyY;
+    wanted.steady = exactDrawing_ || (known && memo->second.scaleKeyX == wanted.keyX &&
+                                      memo->second.scaleKeyY == wanted.keyY &&
+                                      frame_ - memo->second.keyChangedFrame >= kSteadyFrames);
     return wanted;
 }
 
@@ -141,6 +143,7 @@ RasterCache::Wanted RasterCache::wantedScale(const DisplayObject& owner, const M
         memo = Memo{};
         memo.owner = owner.shared();
     }
+    if (memo.scaleKeyX != wanted.keyX || memo.scaleKeyY != wanted.keyY) memo.keyChangedFrame = frame_;
     memo.scaleKeyX = wanted.keyX, memo.scaleKeyY = wanted.keyY;
     memo.lastSeenFrame = frame_;
     return wanted;

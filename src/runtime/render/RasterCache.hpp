@@ -31,8 +31,9 @@ struct Raster {
 // exact x and y scales when it is not turned, else its largest stretch (the composer turns and
 // shrinks the raster slightly). While a leaf's scale changes from frame to frame (a zoom tween),
 // a raster within 25 % of the wanted scale is reused instead of making one per frame, or else one
-// up to 2.5 times finer (drawn scaled down); once the scale holds still for a frame, an exact
-// raster is made.
+// up to 2.5 times finer (drawn scaled down); once the scale has held still for a few drawn frames,
+// or when the window asks for exact pictures, an exact raster is made. (A pulse animated on twos
+// holds each scale one frame: it is drawn from nearby rasters while it pulses.)
 //
 // Rasters not used for `keepFrames` frames are dropped at endFrame(), and the least recently
 // used ones beyond the byte budget. A large raster (a scene as big as the window) that this frame
@@ -82,6 +83,11 @@ public:
     // scales per octave (see scaleOf), and the screen's own record of its leaves' scales is left
     // alone: for a drawing that is blurred, such as the still between two screens.
     void setDraftDrawing(bool draft) { draftDrawing_ = draft; }
+    // While set, every leaf gets its exact raster, though its scale changed lately: for the frame
+    // drawn once animations have paused a while.
+    void setExactDrawing(bool exact) { exactDrawing_ = exact; }
+    // Drawn frames a leaf's scale holds still before its exact raster is made.
+    static constexpr std::uint64_t kSteadyFrames = 3;
     void clear();
     const Stats& stats() const { return stats_; }
     std::uint64_t frame() const { return frame_; }
@@ -101,6 +107,7 @@ private:
         std::weak_ptr<const DisplayObject> owner;
         int scaleKeyX = std::numeric_limits<int>::min(), scaleKeyY = std::numeric_limits<int>::min();
         std::uint64_t lastSeenFrame = 0;
+        std::uint64_t keyChangedFrame = 0;
     };
     struct Wanted {
         double scaleX, scaleY;
@@ -157,6 +164,7 @@ private:
     std::uint64_t frame_ = 1;
     bool approximated_ = false;
     bool draftDrawing_ = false;
+    bool exactDrawing_ = false;
     int threads_;
     Stats stats_;
 };

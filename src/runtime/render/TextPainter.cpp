@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace runtime {
@@ -86,15 +87,34 @@ TextLook TextLook::of(const TextField& field) {
     return look;
 }
 
+namespace {
+// Asked for every text on the screen each frame it is drawn: no formatted printing.
+template <class Number> void append(std::string& out, Number value) {
+    char digits[32];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.append(digits, end);
+}
+} // namespace
+
 std::string TextLook::key() const {
     std::string key;
     key.reserve(text.size() + format.font.size() + 64);
     key += format.font;
     key += '|';
-    key += std::to_string(format.size) + '|' + std::to_string(format.color) + '|' +
-           std::to_string(static_cast<int>(format.align)) + (format.bold ? "b" : "-") + (wraps ? "w" : "-") +
-           (multiline ? "m" : "-") + (scrolledToBottom ? "s" : "-") + '|' + std::to_string(width) + 'x' +
-           std::to_string(height) + '|';
+    append(key, format.size);
+    key += '|';
+    append(key, format.color);
+    key += '|';
+    append(key, static_cast<int>(format.align));
+    key += format.bold ? 'b' : '-';
+    key += wraps ? 'w' : '-';
+    key += multiline ? 'm' : '-';
+    key += scrolledToBottom ? 's' : '-';
+    key += '|';
+    append(key, width);
+    key += 'x';
+    append(key, height);
+    key += '|';
     key += text;
     return key;
 }

@@ -5,15 +5,20 @@
 #include "runtime/render/DrawnFrame.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace runtime {
 
 DrawItem TurnedPictures::placed(const DrawItem& item) {
     const Matrix& m = item.toDevice;
     if (m.b == 0 && m.c == 0) return item;
-    // The same picture may be drawn turned several ways (two hands from one raster).
+    // The same picture may be drawn turned several ways (two hands from one raster). One turned
+    // the same way and moved by whole pixels is the same turned picture, moved.
+    const auto wholePixelsApart = [](double a, double b) { return a - b == std::round(a - b); };
     auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.toDevice == m && e.source.lock() == item.image;
+        const Matrix& t = e.toDevice;
+        return t.a == m.a && t.b == m.b && t.c == m.c && t.d == m.d && wholePixelsApart(m.tx, t.tx) &&
+               wholePixelsApart(m.ty, t.ty) && e.source.lock() == item.image;
     });
     if (found == entries_.end()) {
         const PixelArea area = deviceArea(m, item.image->width, item.image->height);
@@ -35,7 +40,9 @@ DrawItem TurnedPictures::placed(const DrawItem& item) {
         found = std::prev(entries_.end());
     }
     found->used = true;
-    return {found->image, {1, 0, 0, 1, double(found->x), double(found->y)}, item.alpha, item.smooth, false};
+    const double x = found->x + std::round(m.tx - found->toDevice.tx);
+    const double y = found->y + std::round(m.ty - found->toDevice.ty);
+    return {found->image, {1, 0, 0, 1, x, y}, item.alpha, item.smooth, false};
 }
 
 void TurnedPictures::endFrame() {

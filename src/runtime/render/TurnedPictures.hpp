@@ -9,9 +9,9 @@
 namespace runtime {
 
 // Pictures drawn turned (or skewed), turned once by cairo with bilinear filtering into the output
-// pixels they cover and then copied like unturned ones while they are drawn the same way: for
-// compositors whose turned drawing is nearest-neighbour, or slower than a copy (a clock hand at
-// rest is turned once, not every frame).
+// pixels they cover and then copied like unturned ones while they are drawn the same way or moved
+// by whole pixels: for compositors whose turned drawing is nearest-neighbour, or slower than a copy
+// (a clock hand at rest is turned once, not every frame, and so is a bell on a floating body).
 class TurnedPictures {
 public:
     // `item` itself when it is not turned, else its turned picture at whole pixels.

@@ -112,7 +112,7 @@ TEST(SoundRing, AnUnderrunSoundsSilentForItsBufferAndThePlaybackGoesOnFromWhereI
 }
 
 TEST(SoundRing, EachPlaybackOfALongFileHasARingOfItsOwnWhileShortOnesShareOneDecoding) {
-    SdlSoundCache cache(1000, 500); // a ring of 4000 frames for the tone
+    SdlSoundCache cache(20000, 500); // 1.8 s at 8 kHz is more: a ring of 4000 frames for the tone
     const auto first = cache.get(kTone, 1800), second = cache.get(kTone, 1800, 900);
     ASSERT_NE(first, second);
     for (const auto& ring : {first, second}) {

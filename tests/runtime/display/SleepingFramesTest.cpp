@@ -125,3 +125,42 @@ TEST_F(SleepingFrames, APlayedClipRunsOnlyTheFramesThatChangeAndReadsAsIfEveryFr
 }
 
 } // namespace
+
+// Loops kept in step with the stage change on the same frames whenever each came on the stage, and
+// the frame tick sleeps through the frames between their poses; a loop not kept in step starts from
+// its first frame.
+TEST_F(SleepingFrames, LoopsKeptInStepChangeOnTheSameFramesWheneverTheyCame) {
+    LibraryBuilder lib;
+    lib.box("box");
+    // On twos: the box moves on odd frames only.
+    for (const char* name : {"pulse", "plain"}) {
+        TimelineDef& loop = lib.clip(name, 8);
+        ChildPlacement box = placement("box", "", 1, 8);
+        for (int frame = 1; frame <= 8; frame += 2) {
+            PlacementKey key;
+            key.frame = frame;
+            key.x = frame;
+            box.keys.push_back(key);
+        }
+        loop.children.push_back(box);
+        loop.inStep = std::string(name) == "pulse";
+    }
+    const auto library = lib.build();
+    auto first = library->instantiateClip("pulse");
+    rt.stage().addChild(first);
+    rt.runFrames(3);
+    auto second = library->instantiateClip("pulse");
+    auto plain = library->instantiateClip("plain");
+    rt.stage().addChild(second);
+    rt.stage().addChild(plain);
+    EXPECT_EQ(plain->currentFrame(), 1);
+    rt.runFrames(1);
+    EXPECT_EQ(second->currentFrame(), first->currentFrame());
+
+    rt.stage().removeChild(*plain);
+    rt.runFrames(2);
+    drawnAt.clear();
+    rt.advance(400);
+    EXPECT_EQ(second->currentFrame(), first->currentFrame());
+    EXPECT_EQ(drawnAt.size(), 5u) << "a frame for each pose, none between";
+}

@@ -48,7 +48,9 @@ TEST(AnimatedScale, AGrowingPictureIsDrawnFromItsLargestRaster) {
 
     const double held = 0.7;
     const BitmapDataPtr moving = drawAt(compositor, runtime, *letter, held);
-    const BitmapDataPtr still = drawAt(compositor, runtime, *letter, held);
+    BitmapDataPtr still;
+    for (std::uint64_t frame = 0; frame < RasterCache::kSteadyFrames; ++frame)
+        still = drawAt(compositor, runtime, *letter, held);
     EXPECT_EQ(cache->stats().made, madeAtLargest + 1);
 
     auto freshCache = std::make_shared<RasterCache>();
@@ -57,6 +59,28 @@ TEST(AnimatedScale, AGrowingPictureIsDrawnFromItsLargestRaster) {
     EXPECT_TRUE(pixels::looksLike(*still, *exact, 0, 0));
     // Scaled down, the outline's antialiased edge differs a little, nowhere by much.
     EXPECT_TRUE(pixels::looksLike(*moving, *exact, 40, 0.02));
+}
+
+// A pulse animated on twos holds each scale for one frame: it is drawn from nearby rasters while it
+// pulses, not rasterised anew for every pose, until a frame is asked for exactly.
+TEST(AnimatedScale, APulseOnTwosKeepsItsNearbyRastersUntilAnExactFrame) {
+    Runtime runtime{Runtime::TimeKind::Virtual, 1};
+    auto letter = Shape::create(letterArt());
+    runtime.stage().addChild(letter);
+    auto cache = std::make_shared<RasterCache>();
+    CairoCompositor compositor(cache);
+    drawAt(compositor, runtime, *letter, 1.18);
+    const auto made = cache->stats().made;
+    for (double scale = 1.0; scale < 1.18; scale += 0.02) {
+        drawAt(compositor, runtime, *letter, scale);
+        drawAt(compositor, runtime, *letter, scale);
+    }
+    EXPECT_EQ(cache->stats().made, made);
+
+    cache->setExactDrawing(true);
+    drawAt(compositor, runtime, *letter, 1.1);
+    cache->setExactDrawing(false);
+    EXPECT_EQ(cache->stats().made, made + 1);
 }
 
 } // namespace

@@ -194,7 +194,8 @@ TEST_F(CairoCompositorTest, ScaleTweensReuseNearbyRastersThenSettleSharp) {
         render();
     }
     EXPECT_EQ(compositor_.cache().stats().made, made); // within 25 %: reused while moving
-    render();                                          // held still: an exact raster
+    for (std::uint64_t frame = 0; frame < RasterCache::kSteadyFrames; ++frame)
+        render(); // held still: an exact raster
     EXPECT_EQ(compositor_.cache().stats().made, made + 1);
     const auto image = render();
     EXPECT_EQ(image->at(54, 30), kRed); // 50 × 1.1 = 55

@@ -110,5 +110,33 @@ TEST(DrawnFrame, ChangedPlacesStayApartUnlessJoiningThemCostsLittle) {
     }
 }
 
+// A picture that comes or goes in the middle of the list shifts every picture above it by one
+// place: only its own place is drawn again, not theirs.
+TEST(DrawnFrame, APictureComingOrGoingRedrawsOnlyItsOwnPlace) {
+    const auto backdrop = std::make_shared<BitmapData>(1000, 700, 0xFF336699);
+    const auto dot = std::make_shared<BitmapData>(10, 10, 0xFF000000);
+    const auto letter = std::make_shared<BitmapData>(20, 20, 0xFF3D3B8E);
+    DisplayList without{at(backdrop, 0, 0)};
+    for (int i = 0; i < 100; ++i)
+        without.push_back(at(dot, 10 + (i % 10) * 90, 10 + (i / 10) * 60));
+    DisplayList with = without;
+    with.insert(with.begin() + 40, at(letter, 500, 300));
+
+    const struct {
+        const char* what;
+        const DisplayList& before;
+        const DisplayList& after;
+    } cases[] = {{"a letter comes", without, with}, {"a letter goes", with, without}};
+    for (const auto& c : cases) {
+        DrawnFrame drawn;
+        drawn.remember(c.before);
+        const PixelArea area = drawn.changedArea(c.after, 1000, 700);
+        EXPECT_EQ(area.x, 499) << c.what;
+        EXPECT_EQ(area.y, 299) << c.what;
+        EXPECT_EQ(area.width, 22) << c.what;
+        EXPECT_EQ(area.height, 22) << c.what;
+    }
+}
+
 } // namespace
 } // namespace runtime

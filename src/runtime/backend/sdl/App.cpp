@@ -146,6 +146,7 @@ struct App::Impl {
     void shot(const std::string& file) {
         try {
             if (window) {
+                compositor->drawExact();
                 compositor->render(runtime.stage(), true);
                 writePng(window->readPixels(), file);
                 compositor->present();
@@ -180,8 +181,23 @@ struct App::Impl {
         const bool drawn = compositor->render(runtime.stage());
         if (drawn) compositor->present();
         if (compositor->wantsFrame()) runtime.requestFrame();
+        if (drawn && compositor->approximated()) drawExactAfterAPause();
         frameLog.frame(drawn);
         window->showHandCursor(runtime.input().wantsHandCursor());
+    }
+
+    // Pictures drawn from rasters of nearby scales get their exact rasters once nothing has been
+    // drawn that way for a moment: a pulse on twos is not drawn twice per pose, and a zoom's last
+    // frame is sharpened just after it ends.
+    void drawExactAfterAPause() {
+        auto& scheduler = runtime.scheduler();
+        if (exactTask) scheduler.cancel(exactTask);
+        exactTask = scheduler.callAfter(kExactAfterMs, [this] {
+            exactTask = 0;
+            if (!compositor) return;
+            compositor->drawExact();
+            runtime.requestFrame();
+        });
     }
 
     void openWindow() {
@@ -305,6 +321,9 @@ struct App::Impl {
     std::optional<int> exitCode;
     bool screenshotTaken = false;
     std::uint64_t shotsDrawn = 0;
+    // Three frames: longer than a pose held on twos.
+    static constexpr double kExactAfterMs = 120;
+    TaskId exactTask = 0;
     FrameLog frameLog;
     std::uint64_t frameLogAsleepAfter = ~std::uint64_t(0);
 };

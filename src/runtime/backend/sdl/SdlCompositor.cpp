@@ -180,13 +180,16 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (width <= 0 || height <= 0) return false;
-    if (!force && !invalid_ && !approximated_ && stage.sceneVersion() == drawnScene_ &&
-        width == drawnWidth_ && height == drawnHeight_)
+    if (!force && !invalid_ && !exactDue_ && stage.sceneVersion() == drawnScene_ && width == drawnWidth_ &&
+        height == drawnHeight_)
         return false;
 
     const double sx = width / stage.stageWidth(), sy = height / stage.stageHeight();
     items_.clear();
+    cache_->setExactDrawing(exactDue_);
     builder_.build(stage, {{sx, 0, 0, sy, 0, 0}, {0, 0, double(width), double(height)}, sx, sy}, items_);
+    cache_->setExactDrawing(false);
+    exactDue_ = false;
     // A timeline that moved on to a frame that looks like the last one changes the scene, not the
     // picture: nothing is drawn or presented. The software renderer keeps the last frame's pixels:
     // there only the part that changed is drawn again.
@@ -224,8 +227,8 @@ bool SdlCompositor::render(const Stage& stage, bool force) {
     stats_.lastItems = items_.size();
     ++stats_.framesDrawn;
 
-    // A leaf drawn from a raster of a nearby scale (mid-zoom) gets its exact raster next frame,
-    // which differs from the one drawn: only its place is drawn again.
+    // A leaf drawn from a raster of a nearby scale (mid-zoom) gets its exact raster later, which
+    // differs from the one drawn: only its place is drawn again then.
     invalid_ = false;
     approximated_ = cache_->approximatedThisFrame();
     drawnScene_ = stage.sceneVersion();

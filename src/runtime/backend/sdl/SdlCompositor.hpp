@@ -43,7 +43,9 @@ public:
     void present() override;
     // The next render() draws even when nothing changed (after an expose, a device reset).
     void invalidate() override { invalid_ = true; }
-    bool wantsFrame() const override { return invalid_ || approximated_; }
+    bool wantsFrame() const override { return invalid_; }
+    bool approximated() const override { return approximated_; }
+    void drawExact() override { exactDue_ = true; }
     // Forgets every texture (the renderer lost them).
     void dropTextures() override;
     std::uint64_t framesDrawn() const override { return stats_.framesDrawn; }
@@ -86,7 +88,8 @@ private:
     bool turnsInSoftware_ = false;
     TurnedPictures turned_;
     bool invalid_ = true;
-    bool approximated_ = false; // build again next frame, though the scene may hold still
+    bool approximated_ = false; // the last drawing used a raster of a nearby scale
+    bool exactDue_ = false;     // build again with exact rasters, though the scene may hold still
     std::uint64_t drawnScene_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;
     std::uint64_t frame_ = 1;

@@ -20,13 +20,13 @@ std::size_t framesIn(double ms, long rate) {
 std::shared_ptr<const SdlSoundPcm> SdlSoundCache::get(const std::string& file, double lengthMs,
                                                       double startMs) {
     std::erase_if(entries_, [](const Entry& e) { return e.pcm.expired(); });
-    const bool streamed = lengthMs > streamAboveMs_;
-    if (!streamed)
-        for (const Entry& e : entries_)
-            if (e.shared && e.file == file)
-                if (auto pcm = e.pcm.lock()) return pcm;
+    for (const Entry& e : entries_)
+        if (e.shared && e.file == file)
+            if (auto pcm = e.pcm.lock()) return pcm;
     Mp3Reader reader(file);
     const std::size_t frames = framesIn(lengthMs, reader.rate()) + kSpareFrames;
+    const bool streamed =
+        frames * static_cast<std::size_t>(reader.channels()) * sizeof(std::int16_t) > streamAboveBytes_;
     if (!streamed) {
         auto pcm = std::make_shared<SdlSoundPcm>(reader.rate(), reader.channels(), frames);
         entries_.push_back({file, pcm, true});

@@ -52,16 +52,18 @@ struct SdlSoundPcm {
 
 // Decoded files by path while anything holds them. A sound is decoded when a playback asks for it and
 // dropped when its last playback lets go of it, so a screen's sounds are not kept decoded after they
-// played. Short sounds (sentences, effects) are decoded whole, and playbacks of one file at once share
-// that decoding; a sound longer than `streamAboveMs` (the music, a song) gets a ring of `ringMs` per
+// played. Small sounds (sentences, effects, a soft loop) are decoded whole, and playbacks of one file
+// at once share that decoding (a loop started again as it ends is not decoded again); a sound whose
+// samples would take more than `streamAboveBytes` (the music, a song) gets a ring of `ringMs` per
 // playback, refilled on the decoder's thread as it plays, so it is never held decoded whole.
 class SdlSoundCache {
 public:
-    static constexpr double kStreamAboveMs = 4000;
+    // About 6 s of speech, 12 s of a loop at half the rate.
+    static constexpr std::size_t kStreamAboveBytes = 512u << 10;
     static constexpr double kRingMs = 2000;
 
-    explicit SdlSoundCache(double streamAboveMs = kStreamAboveMs, double ringMs = kRingMs)
-        : streamAboveMs_(streamAboveMs), ringMs_(ringMs) {}
+    explicit SdlSoundCache(std::size_t streamAboveBytes = kStreamAboveBytes, double ringMs = kRingMs)
+        : streamAboveBytes_(streamAboveBytes), ringMs_(ringMs) {}
 
     // Opens the file and starts decoding it from `startMs`; failures to open raise runtime::Error naming
     // the file. `lengthMs` is the file's scanned length, which sizes the samples.
@@ -75,7 +77,7 @@ private:
         std::weak_ptr<const SdlSoundPcm> pcm;
         bool shared; // a whole decoding, handed to every playback of the file
     };
-    double streamAboveMs_;
+    std::size_t streamAboveBytes_;
     double ringMs_;
     std::vector<Entry> entries_;
     SoundDecoder decoder_;

@@ -56,7 +56,9 @@ void SdlSoundChannel::applyVolume(double effectiveVolume) {
 
 void SdlSoundChannel::mixerFinished() {
     voice_ = -1;
-    pcm_.reset();
+    // Held while the end is told: a loop started again from its completion shares this decoding
+    // instead of decoding the file anew.
+    const auto decoded = std::move(pcm_);
     reachedEnd();
 }
 

@@ -6,6 +6,7 @@
 #include "runtime/render/DrawItem.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace runtime {
 namespace {
@@ -39,14 +40,29 @@ void paintPictures(cairo_t* cr, const DisplayList& items, const std::vector<Pixe
         const bool aligned = isPixelAligned(item.toDevice, item.image->width, item.image->height);
         placed.push_back({item, deviceArea(item.toDevice, item.image->width, item.image->height), aligned});
     }
+    // An opaque picture on whole pixels under all the others that covers the place (the backdrop)
+    // replaces the background there.
+    const auto coveredByBackdrop = [&](const PixelArea& area) {
+        const auto first = std::find_if(placed.begin(), placed.end(),
+                                        [&](const Placed& p) { return overlaps(area, p.area); });
+        if (first == placed.end() || !first->aligned || !first->item.opaque || first->item.alpha < 1 ||
+            isStretchedPixel(first->item))
+            return false;
+        const int x = int(std::lround(first->item.toDevice.tx)),
+                  y = int(std::lround(first->item.toDevice.ty));
+        return x <= area.x && y <= area.y && x + first->item.image->width >= area.x + area.width &&
+               y + first->item.image->height >= area.y + area.height;
+    };
     for (const PixelArea& area : areas) {
         cairo_save(cr);
         cairo_rectangle(cr, area.x, area.y, area.width, area.height);
         cairo_clip(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgb(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
-                             (background & 0xFF) / 255.0);
-        cairo_paint(cr);
+        if (!coveredByBackdrop(area)) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_rgb(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
+                                 (background & 0xFF) / 255.0);
+            cairo_paint(cr);
+        }
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         for (const auto& [item, reach, aligned] : placed) {
             if (!overlaps(area, reach)) continue;
@@ -93,12 +109,14 @@ bool SdlSurfaceCompositor::render(const Stage& stage, bool force) {
     const int width = surface->w, height = surface->h;
     if (width <= 0 || height <= 0) return false;
     const bool sameSize = width == drawnWidth_ && height == drawnHeight_;
-    if (!force && !invalid_ && !approximated_ && sameSize && stage.sceneVersion() == drawnScene_)
-        return false;
+    if (!force && !invalid_ && !exactDue_ && sameSize && stage.sceneVersion() == drawnScene_) return false;
 
     const double sx = width / stage.stageWidth(), sy = height / stage.stageHeight();
     items_.clear();
+    cache_->setExactDrawing(exactDue_);
     builder_.build(stage, {{sx, 0, 0, sy, 0, 0}, {0, 0, double(width), double(height)}, sx, sy}, items_);
+    cache_->setExactDrawing(false);
+    exactDue_ = false;
     const bool partial = !force && !invalid_ && sameSize && stage.color() == drawnColor_;
     // A timeline that moved on to a frame that looks like the last one changes the scene, not the
     // picture: nothing is drawn or sent.
@@ -128,8 +146,8 @@ bool SdlSurfaceCompositor::render(const Stage& stage, bool force) {
     for (const PixelArea& area : areas)
         toPresent_.push_back({area.x, area.y, area.width, area.height});
     ++framesDrawn_;
-    // A leaf drawn from a raster of a nearby scale (mid-zoom) gets its exact raster next frame,
-    // which differs from the one drawn: only its place is drawn again.
+    // A leaf drawn from a raster of a nearby scale (mid-zoom) gets its exact raster later, which
+    // differs from the one drawn: only its place is drawn again then.
     invalid_ = false;
     approximated_ = cache_->approximatedThisFrame();
     drawnColor_ = stage.color();

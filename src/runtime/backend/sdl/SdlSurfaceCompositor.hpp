@@ -27,7 +27,9 @@ public:
     bool render(const Stage& stage, bool force = false) override;
     void present() override;
     void invalidate() override { invalid_ = true; }
-    bool wantsFrame() const override { return invalid_ || approximated_; }
+    bool wantsFrame() const override { return invalid_; }
+    bool approximated() const override { return approximated_; }
+    void drawExact() override { exactDue_ = true; }
     void dropTextures() override {
         turned_.clear();
         invalid_ = true;
@@ -45,7 +47,8 @@ private:
     std::uint64_t drawnScene_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;
     bool invalid_ = true;
-    bool approximated_ = false; // build again next frame, though the scene may hold still
+    bool approximated_ = false; // the last drawing used a raster of a nearby scale
+    bool exactDue_ = false;     // build again with exact rasters, though the scene may hold still
     std::vector<SDL_Rect> toPresent_;
     std::uint64_t framesDrawn_ = 0;
 };

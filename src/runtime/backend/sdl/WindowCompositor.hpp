@@ -18,9 +18,14 @@ public:
     virtual void present() = 0;
     // The next render() draws everything even when nothing changed (after an expose, a resize).
     virtual void invalidate() = 0;
-    // Whether the next render() draws though the scene holds still: invalidated, or a picture was
-    // drawn from a raster of a nearby scale and gets its own next frame.
+    // Whether the next render() draws though the scene holds still (invalidated).
     virtual bool wantsFrame() const = 0;
+    // Whether the last drawing took a picture from a raster of a nearby scale (mid-zoom, or a pulse):
+    // it gets its exact raster once it has held still, or from the render() after drawExact().
+    virtual bool approximated() const = 0;
+    // The next render() builds the picture again, every leaf from its exact raster, though the scene
+    // may hold still.
+    virtual void drawExact() = 0;
     // Forgets what the renderer lost (its textures after a device reset).
     virtual void dropTextures() = 0;
     virtual std::uint64_t framesDrawn() const = 0;
