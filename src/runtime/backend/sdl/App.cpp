@@ -321,8 +321,8 @@ struct App::Impl {
     std::optional<int> exitCode;
     bool screenshotTaken = false;
     std::uint64_t shotsDrawn = 0;
-    // Three frames: longer than a pose held on twos.
-    static constexpr double kExactAfterMs = 120;
+    // Longer than a pose held on twos (80 ms), short enough not to be seen as a second step.
+    static constexpr double kExactAfterMs = 100;
     TaskId exactTask = 0;
     FrameLog frameLog;
     std::uint64_t frameLogAsleepAfter = ~std::uint64_t(0);
