@@ -24,7 +24,7 @@ test: build
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	bench/run.sh $(BUILD)
-	@if command -v Xvfb >/dev/null; then bench/window.sh $(BUILD) && bench/frame-gaps.sh $(BUILD) && bench/screen-change.sh $(BUILD); else echo "No Xvfb: the window benchmark is skipped"; fi
+	@if command -v Xvfb >/dev/null; then bench/window.sh $(BUILD) && bench/frame-gaps.sh $(BUILD) && bench/screen-change.sh $(BUILD) && SCREENS="$${SCREENS:-menu alarm-1 practice}" bench/waiting-idle.sh $(BUILD); else echo "No Xvfb: the window benchmark is skipped"; fi
 
 sheet: build
 	@cmake --build $(BUILD) -j $(JOBS) --target sheet

@@ -31,7 +31,7 @@ cpu_of() {
 # One run: "CPU% DRAWN EMPTY", or "NA" when the program was gone.
 one_run() {
   start_server "$1"; shift
-  rm -rf "$work/home" && mkdir -p "$work/home"
+  rm -rf "${work:?}/home" && mkdir -p "$work/home"
   HOME="$work/home" XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
     TIKOLO_FRAME_LOG="$work/frames" "$program" "$@" >/dev/null 2>&1 &
   local game=$!

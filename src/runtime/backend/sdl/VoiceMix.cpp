@@ -105,27 +105,27 @@ void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
     }
     const std::int16_t* samples = pcm.samples.data();
     const std::size_t slots = pcm.slots(); // more than any frame of a whole sound
+    // The source frame and the part of a frame past it, stepped by whole device frames: no division
+    // per sample (four of them were most of the audio thread's time).
+    const std::uint64_t start = v.mixed * sourceRate;
+    std::size_t at = v.firstFrame + static_cast<std::size_t>(start / rate);
+    std::uint64_t part = start % rate;
+    std::size_t slot = at % slots;
+    const float perPart = 1.0f / static_cast<float>(rate);
     for (std::size_t k = 0; k < frames; ++k) {
         if (v.paused && v.gain == 0) return; // held here until resumed
-        std::size_t at = v.firstFrame + static_cast<std::size_t>(v.mixed);
-        float fraction = 0;
-        if (sourceRate != rate) {
-            const std::uint64_t position = v.mixed * sourceRate;
-            at = v.firstFrame + static_cast<std::size_t>(position / rate);
-            fraction = static_cast<float>(position % rate) / static_cast<float>(rate);
-        }
         if (at >= available) {
             v.playing = false, v.ended = true;
             return;
         }
+        const float fraction = static_cast<float>(part) * perPart;
         const float target = v.paused || v.halting ? 0.0f : v.volume;
         if (v.gain != target)
             v.gain =
                 v.gain < target ? std::min(target, v.gain + rampStep_) : std::max(target, v.gain - rampStep_);
-        const std::size_t next = at + 1 < available ? at + 1 : at;
+        const std::size_t nextSlot = at + 1 < available ? (slot + 1 == slots ? 0 : slot + 1) : slot;
         const auto sample = [&](std::size_t channel) {
-            const float a = samples[(at % slots) * from + channel],
-                        b = samples[(next % slots) * from + channel];
+            const float a = samples[slot * from + channel], b = samples[nextSlot * from + channel];
             return (a + (b - a) * fraction) * v.gain;
         };
         float* into = &sum_[k * to];
@@ -141,6 +141,10 @@ void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
             for (std::size_t c = 0; c < to; ++c)
                 into[c] += sample(std::min(c, from - 1));
         ++v.mixed;
+        for (part += sourceRate; part >= rate; part -= rate) {
+            ++at;
+            slot = slot + 1 == slots ? 0 : slot + 1;
+        }
         if (v.gain == 0 && v.halting) {
             v.playing = false, v.ended = true;
             return;
