@@ -13,23 +13,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: bench/frame-gaps.sh BUILD_DIR [RUNS]}
 runs=${2:-3}
 seconds=${SECONDS_EACH:-8}
-program=$(cd "$build" && pwd)/${PROGRAM:-tikolo}
-[ -x "$program" ] || { echo "bench/frame-gaps.sh: no program at $program" >&2; exit 2; }
-work=$(mktemp -d "${TMPDIR:-/tmp}/frame-gaps.XXXXXX")
-server=
-trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+# shellcheck source=private-x.sh
 source "$here/private-x.sh"
-mapfile -t screens < <(grep -v '^#' "$here/screens.txt")
-sizes=("1024x768|1280x800x24|--windowed --size 1024x768" "1920x1080|1920x1080x24|")
-wanted() { [ -z "$2" ] || [[ " $2 " == *" $1 "* ]]; }
+set_up_runs frame-gaps
+# shellcheck source=screen-list.sh
+source "$here/screen-list.sh"
 
 # One run: "FIRST_FRAME SHOWN_TO_FIRST LONGEST_GAP GAP_END" in ms, or "NA" when no frame came.
 one_run() {
   start_server "$1"; shift
-  rm -rf "$work/home" && mkdir -p "$work/home"
-  HOME="$work/home" XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-    TIKOLO_FRAME_LOG="$work/frames" "$program" "$@" >/dev/null 2>&1 &
-  local game=$!
+  local game
+  start_game "$work/frames" "$@"
   sleep "$seconds"
   stop_game_and_server "$game"
   awk '

@@ -7,19 +7,13 @@
 set -euo pipefail
 build=${1:?usage: bench/screen-change.sh BUILD_DIR [RUNS]}
 runs=${2:-5}
-program=$(cd "$build" && pwd)/${PROGRAM:-tikolo}
-[ -x "$program" ] || { echo "bench/screen-change.sh: no program at $program" >&2; exit 2; }
-work=$(mktemp -d "${TMPDIR:-/tmp}/screen-change.XXXXXX")
-server=
-trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+# shellcheck source=private-x.sh
 source "$(dirname "$0")/private-x.sh"
+set_up_runs screen-change
 
 for run in $(seq "$runs"); do
   start_server 1920x1080x24
-  mkdir -p "$work/home"
-  HOME="$work/home" XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-    TIKOLO_FRAME_LOG="$work/frames" "$program" --module mod_0_0_0::Initializer >/dev/null 2>&1 &
-  game=$!
+  start_game "$work/frames" --module mod_0_0_0::Initializer
   sleep 7 # the greeting is said
   xdotool mousemove 264 632 sleep 0.2 click 1
   sleep 4

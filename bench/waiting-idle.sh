@@ -12,15 +12,11 @@ build=${1:?usage: bench/waiting-idle.sh BUILD_DIR [RUNS]}
 runs=${2:-3}
 after=${AFTER:-15}
 measure=${MEASURE:-10}
-program=$(cd "$build" && pwd)/${PROGRAM:-tikolo}
-[ -x "$program" ] || { echo "bench/waiting-idle.sh: no program at $program" >&2; exit 2; }
-work=$(mktemp -d "${TMPDIR:-/tmp}/waiting-idle.XXXXXX")
-server=
-trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+# shellcheck source=private-x.sh
 source "$here/private-x.sh"
-mapfile -t screens < <(grep -v '^#' "$here/screens.txt")
-sizes=("1024x768|1280x800x24|--windowed --size 1024x768" "1920x1080|1920x1080x24|")
-wanted() { [ -z "$2" ] || [[ " $2 " == *" $1 "* ]]; }
+set_up_runs waiting-idle
+# shellcheck source=screen-list.sh
+source "$here/screen-list.sh"
 
 # The CPU time of a process's threads so far, in microseconds.
 cpu_of() {
@@ -31,10 +27,8 @@ cpu_of() {
 # One run: "CPU% DRAWN EMPTY", or "NA" when the program was gone.
 one_run() {
   start_server "$1"; shift
-  rm -rf "${work:?}/home" && mkdir -p "$work/home"
-  HOME="$work/home" XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-    TIKOLO_FRAME_LOG="$work/frames" "$program" "$@" >/dev/null 2>&1 &
-  local game=$!
+  local game
+  start_game "$work/frames" "$@"
   sleep "$after"
   local from to
   from=$(cpu_of "$game" 2>/dev/null) || { stop_game_and_server "$game"; echo NA; return; }

@@ -20,12 +20,10 @@ program=$(cd "$build" && pwd)/${PROGRAM:-tikolo}
 out=$(cd "$build" && pwd)/window-bench${PROGRAM:+-$PROGRAM}
 mkdir -p "$out"
 
-# name|the program's arguments that open it, one screen a line
-mapfile -t screens < <(grep -v '^#' "$here/screens.txt")
+# shellcheck source=screen-list.sh
+source "$here/screen-list.sh"
 renderers=("software|SDL_RENDER_DRIVER=software" "default|")
 sounds=("device|SDL_AUDIODRIVER=dummy" "none|")
-wanted() { [ -z "$2" ] || [[ " $2 " == *" $1 "* ]]; }
-sizes=("1024x768|1280x800x24|--windowed --size 1024x768" "1920x1080|1920x1080x24|")
 
 field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 
