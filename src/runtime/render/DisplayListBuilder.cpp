@@ -39,12 +39,6 @@ void sign(const DisplayObject& object, std::uint64_t& h) {
     }
 }
 
-bool sameLinear(const Matrix& a, const Matrix& b) {
-    constexpr double eps = 1e-9;
-    return std::abs(a.a - b.a) < eps && std::abs(a.b - b.b) < eps && std::abs(a.c - b.c) < eps &&
-           std::abs(a.d - b.d) < eps;
-}
-
 GraphicPtr ownGraphic(const DisplayObject& object) {
     switch (object.kind()) {
     case DisplayKind::Shape:

@@ -16,6 +16,12 @@ Matrix snappedToPixels(const Matrix& m) {
     return {1, 0, 0, 1, std::round(m.tx), std::round(m.ty)};
 }
 
+bool sameLinear(const Matrix& a, const Matrix& b) {
+    constexpr double eps = 1e-9;
+    return std::abs(a.a - b.a) < eps && std::abs(a.b - b.b) < eps && std::abs(a.c - b.c) < eps &&
+           std::abs(a.d - b.d) < eps;
+}
+
 bool isStretchedPixel(const DrawItem& item) {
     const Matrix& m = item.toDevice;
     return item.image && item.image->width == 1 && item.image->height == 1 && m.b == 0 && m.c == 0 &&

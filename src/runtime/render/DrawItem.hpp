@@ -25,6 +25,8 @@ using DisplayList = std::vector<DrawItem>;
 bool isPixelAligned(const Matrix& m, int width, int height);
 // The same transform with its translation rounded to whole pixels and its linear part the identity.
 Matrix snappedToPixels(const Matrix& m);
+// Whether the two scale, turn and skew alike (their translations aside).
+bool sameLinear(const Matrix& a, const Matrix& b);
 // A solid rectangle: one pixel stretched, unturned, over the device rectangle `toDevice` maps it to
 // (the display list's edges of one are whole pixels). Compositors fill it with the pixel's colour.
 bool isStretchedPixel(const DrawItem& item);

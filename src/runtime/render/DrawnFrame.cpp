@@ -94,12 +94,17 @@ std::vector<PixelArea> DrawnFrame::changedAreas(const DisplayList& items, int wi
             else if (j + k < m && same(items[i], items_[j + k]))
                 gone = k;
         }
-        for (; added > 0; --added)
-            add(coloured(items[i++]));
-        for (; gone > 0; --gone)
-            add(items_[j++].area);
-        if (i < n && (j >= m || !same(items[i], items_[j]))) add(coloured(items[i++]));
-        if (j < m && (i >= n || !same(items[i], items_[j]))) add(items_[j++].area);
+        if (added) {
+            for (; added > 0; --added)
+                add(coloured(items[i++]));
+        } else if (gone) {
+            for (; gone > 0; --gone)
+                add(items_[j++].area);
+        } else {
+            // Met again nowhere near: changed in its place (or one list has ended).
+            if (i < n) add(coloured(items[i++]));
+            if (j < m) add(items_[j++].area);
+        }
     }
     // A whole new scene changes hundreds of pictures: one rectangle, without weighing them.
     constexpr std::size_t kWeighedAtMost = 64;

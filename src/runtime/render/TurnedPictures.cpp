@@ -16,9 +16,8 @@ DrawItem TurnedPictures::placed(const DrawItem& item) {
     // the same way and moved by whole pixels is the same turned picture, moved.
     const auto wholePixelsApart = [](double a, double b) { return a - b == std::round(a - b); };
     auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        const Matrix& t = e.toDevice;
-        return t.a == m.a && t.b == m.b && t.c == m.c && t.d == m.d && wholePixelsApart(m.tx, t.tx) &&
-               wholePixelsApart(m.ty, t.ty) && e.source.lock() == item.image;
+        return sameLinear(e.toDevice, m) && wholePixelsApart(m.tx, e.toDevice.tx) &&
+               wholePixelsApart(m.ty, e.toDevice.ty) && e.source.lock() == item.image;
     });
     if (found == entries_.end()) {
         const PixelArea area = deviceArea(m, item.image->width, item.image->height);

@@ -6,7 +6,6 @@
 #include "runtime/render/DrawItem.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace runtime {
 namespace {
@@ -48,8 +47,8 @@ void paintPictures(cairo_t* cr, const DisplayList& items, const std::vector<Pixe
         if (first == placed.end() || !first->aligned || !first->item.opaque || first->item.alpha < 1 ||
             isStretchedPixel(first->item))
             return false;
-        const int x = int(std::lround(first->item.toDevice.tx)),
-                  y = int(std::lround(first->item.toDevice.ty));
+        const Matrix at = snappedToPixels(first->item.toDevice);
+        const int x = int(at.tx), y = int(at.ty);
         return x <= area.x && y <= area.y && x + first->item.image->width >= area.x + area.width &&
                y + first->item.image->height >= area.y + area.height;
     };
