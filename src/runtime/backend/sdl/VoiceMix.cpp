@@ -112,23 +112,12 @@ void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
     std::uint64_t part = start % rate;
     std::size_t slot = at % slots;
     const float perPart = 1.0f / static_cast<float>(rate);
-    for (std::size_t k = 0; k < frames; ++k) {
-        if (v.paused && v.gain == 0) return; // held here until resumed
-        if (at >= available) {
-            v.playing = false, v.ended = true;
-            return;
-        }
-        const float fraction = static_cast<float>(part) * perPart;
-        const float target = v.paused || v.halting ? 0.0f : v.volume;
-        if (v.gain != target)
-            v.gain =
-                v.gain < target ? std::min(target, v.gain + rampStep_) : std::max(target, v.gain - rampStep_);
-        const std::size_t nextSlot = at + 1 < available ? (slot + 1 == slots ? 0 : slot + 1) : slot;
+    // Adds the point `fraction` of the way from source frame `a` to `b`, at the voice's gain.
+    const auto add = [&](float* into, std::size_t a, std::size_t b, float fraction) {
         const auto sample = [&](std::size_t channel) {
-            const float a = samples[slot * from + channel], b = samples[nextSlot * from + channel];
-            return (a + (b - a) * fraction) * v.gain;
+            const float x = samples[a * from + channel], y = samples[b * from + channel];
+            return (x + (y - x) * fraction) * v.gain;
         };
-        float* into = &sum_[k * to];
         if (from == to)
             for (std::size_t c = 0; c < to; ++c)
                 into[c] += sample(c);
@@ -140,15 +129,55 @@ void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
         else
             for (std::size_t c = 0; c < to; ++c)
                 into[c] += sample(std::min(c, from - 1));
+    };
+    const auto step = [&] {
         ++v.mixed;
         for (part += sourceRate; part >= rate; part -= rate) {
             ++at;
             slot = slot + 1 == slots ? 0 : slot + 1;
         }
-        if (v.gain == 0 && v.halting) {
+    };
+    for (std::size_t k = 0; k < frames;) {
+        if (v.paused && v.gain == 0) return; // held here until resumed
+        if (at >= available || (v.halting && v.gain == 0)) {
             v.playing = false, v.ended = true;
             return;
         }
+        const float target = v.paused || v.halting ? 0.0f : v.volume;
+        if (v.gain == target) {
+            // At its volume, neither fading nor ending: a stretch with nothing to look for per frame
+            // but the end of what is decoded (most of the time a sound plays).
+            if (sourceRate == rate) {
+                const std::size_t n = std::min({frames - k, available - at, slots - slot});
+                const std::int16_t* source = samples + slot * from;
+                float* into = &sum_[k * to];
+                if (from == 1 && to == 2)
+                    for (std::size_t i = 0; i < n; ++i) {
+                        const float mono = source[i] * v.gain;
+                        into[2 * i] += mono, into[2 * i + 1] += mono;
+                    }
+                else if (from == to)
+                    for (std::size_t i = 0; i < n * to; ++i)
+                        into[i] += source[i] * v.gain;
+                else
+                    for (std::size_t i = 0; i < n; ++i)
+                        add(into + i * to, slot + i, slot + i, 0);
+                k += n, at += n, v.mixed += n;
+                slot = slot + n == slots ? 0 : slot + n;
+            } else
+                for (; k < frames && at < available; ++k) {
+                    const std::size_t next = at + 1 < available ? (slot + 1 == slots ? 0 : slot + 1) : slot;
+                    add(&sum_[k * to], slot, next, static_cast<float>(part) * perPart);
+                    step();
+                }
+            continue;
+        }
+        v.gain =
+            v.gain < target ? std::min(target, v.gain + rampStep_) : std::max(target, v.gain - rampStep_);
+        const std::size_t next = at + 1 < available ? (slot + 1 == slots ? 0 : slot + 1) : slot;
+        add(&sum_[k * to], slot, next, static_cast<float>(part) * perPart);
+        step();
+        ++k;
     }
 }
 
