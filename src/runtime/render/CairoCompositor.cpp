@@ -12,12 +12,19 @@ namespace runtime {
 namespace {
 
 // While it lives, the cache makes the rasters of a draft at a few scales only.
-class DraftDrawing {
+// A snapshot's drawing, in draft or not: aside from the screen's, for as long as it lasts.
+class DrawingAside {
 public:
-    DraftDrawing(RasterCache& cache, bool draft) : cache_(cache) { cache_.setDraftDrawing(draft); }
-    ~DraftDrawing() { cache_.setDraftDrawing(false); }
-    DraftDrawing(const DraftDrawing&) = delete;
-    DraftDrawing& operator=(const DraftDrawing&) = delete;
+    DrawingAside(RasterCache& cache, bool draft) : cache_(cache) {
+        cache_.setDraftDrawing(draft);
+        cache_.setDrawingAside(true);
+    }
+    ~DrawingAside() {
+        cache_.setDraftDrawing(false);
+        cache_.setDrawingAside(false);
+    }
+    DrawingAside(const DrawingAside&) = delete;
+    DrawingAside& operator=(const DrawingAside&) = delete;
 
 private:
     RasterCache& cache_;
@@ -69,7 +76,7 @@ BitmapDataPtr CairoCompositor::snapshot(const DisplayObject& object, const Snaps
     CairoHandle cr(cairo_create(surface.get()));
     const std::uint64_t frame = cache_->frame();
     {
-        const DraftDrawing draft(*cache_, request.draft);
+        const DrawingAside aside(*cache_, request.draft);
         draw(cr.get(), object, request.deviceTransform, {0, 0, double(width), double(height)}, fx, fy);
     }
     cairo_surface_flush(surface.get());

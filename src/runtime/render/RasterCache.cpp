@@ -254,6 +254,14 @@ Raster& RasterCache::keep(Source& source, const Wanted& wanted, const Plan& plan
     raster.madeFrame = frame_;
     ++stats_.rasters;
     ++stats_.made;
+    // A picture the screen shows at one scale keeps one raster: a new one (a zoom's end, the window
+    // resized) replaces those it no longer draws at once, rather than their aging out over seconds.
+    if (!drawingAside_)
+        std::erase_if(source.rasters, [&](const Raster& r) {
+            if (r.lastUsedFrame >= frame_) return false;
+            drop(r);
+            return true;
+        });
     source.rasters.push_back(std::move(raster));
     return source.rasters.back();
 }

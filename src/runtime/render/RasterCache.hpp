@@ -86,6 +86,9 @@ public:
     // While set, every leaf gets its exact raster, though its scale changed lately: for the frame
     // drawn once animations have paused a while.
     void setExactDrawing(bool exact) { exactDrawing_ = exact; }
+    // While set, pictures are drawn aside from the screen (a snapshot): the rasters made for them
+    // replace none of the screen's own.
+    void setDrawingAside(bool aside) { drawingAside_ = aside; }
     // Drawn frames a leaf's scale holds still before its exact raster is made.
     static constexpr std::uint64_t kSteadyFrames = 3;
     void clear();
@@ -165,6 +168,7 @@ private:
     bool approximated_ = false;
     bool draftDrawing_ = false;
     bool exactDrawing_ = false;
+    bool drawingAside_ = false;
     int threads_;
     Stats stats_;
 };

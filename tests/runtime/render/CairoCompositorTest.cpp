@@ -124,12 +124,16 @@ TEST_F(CairoCompositorTest, APlainRectangleIsAStretchedPixelWithEdgesOnWholePixe
 TEST_F(CairoCompositorTest, UnusedRastersAreDropped) {
     auto a = pictureShape(0, 0, 50, 50);
     stage().addChild(a);
+    auto b = pictureShape(100, 0, 50, 50, 0x00FF00);
+    stage().addChild(b);
     render();
     render(1600, 1200);
+    // Each picture's raster for the larger window replaced its 800 × 600 one at once.
     EXPECT_EQ(compositor_.cache().stats().rasters, 2u);
+    b->setVisible(false);
     for (int i = 0; i < 60; ++i)
         render(1600, 1200);
-    EXPECT_EQ(compositor_.cache().stats().rasters, 1u); // the 800 × 600 one went
+    EXPECT_EQ(compositor_.cache().stats().rasters, 1u); // the hidden one's went once unused a while
     stage().removeChild(*a);
     a.reset();
     runtime_.endOfTurn().flush();
