@@ -11,8 +11,8 @@
 namespace runtime {
 namespace {
 
-// While it lives, the cache makes the rasters of a draft at a few scales only.
-// A snapshot's drawing, in draft or not: aside from the screen's, for as long as it lasts.
+// While it lives, the cache draws a snapshot aside from the screen (what it makes replaces none of
+// the screen's rasters), and a draft's rasters at a few scales only.
 class DrawingAside {
 public:
     DrawingAside(RasterCache& cache, bool draft) : cache_(cache) {
