@@ -130,7 +130,10 @@ void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
             for (std::size_t c = 0; c < to; ++c)
                 into[c] += sample(std::min(c, from - 1));
     };
-    const auto step = [&] {
+    // Mixes output frame `k` from the source's place, interpolated towards the next frame, and moves on.
+    const auto mixFrame = [&](std::size_t k) {
+        const std::size_t next = at + 1 < available ? (slot + 1 == slots ? 0 : slot + 1) : slot;
+        add(&sum_[k * to], slot, next, static_cast<float>(part) * perPart);
         ++v.mixed;
         for (part += sourceRate; part >= rate; part -= rate) {
             ++at;
@@ -165,19 +168,13 @@ void VoiceMix::mixVoice(Voice& v, std::size_t frames) {
                 k += n, at += n, v.mixed += n;
                 slot = slot + n == slots ? 0 : slot + n;
             } else
-                for (; k < frames && at < available; ++k) {
-                    const std::size_t next = at + 1 < available ? (slot + 1 == slots ? 0 : slot + 1) : slot;
-                    add(&sum_[k * to], slot, next, static_cast<float>(part) * perPart);
-                    step();
-                }
+                for (; k < frames && at < available; ++k)
+                    mixFrame(k);
             continue;
         }
         v.gain =
             v.gain < target ? std::min(target, v.gain + rampStep_) : std::max(target, v.gain - rampStep_);
-        const std::size_t next = at + 1 < available ? (slot + 1 == slots ? 0 : slot + 1) : slot;
-        add(&sum_[k * to], slot, next, static_cast<float>(part) * perPart);
-        step();
-        ++k;
+        mixFrame(k++);
     }
 }
 
