@@ -115,6 +115,12 @@ int main(int argc, char** argv) {
     // ones a first frame rasterises on) otherwise gets an arena of its own that keeps what it freed,
     // 1-4 MB each, about 11 MB in all once a screen has been rasterised on four threads.
     mallopt(M_ARENA_MAX, 1);
+    // Blocks from 128 KB up (a picture's pixels, a canvas being painted, a decoded sentence) get
+    // mappings of their own, handed back to the system when freed. glibc otherwise raises this
+    // threshold to the largest block freed so far: after the first window-sized picture is let go,
+    // pictures are carved from the heap, and what they leave when freed stays resident (4-5 MB of a
+    // full-screen game, and 30 MB for a moment when a window-sized scene follows another).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The SVG library draws filters on a pool of its own, a thread per core, whose threads spin a while
     // after each picture: 10-20 ms for one small blurred picture and a few percent of a core while a
     // screen waits. The game's art draws its shadows without filters; should a picture have one, the
