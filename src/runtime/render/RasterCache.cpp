@@ -333,6 +333,9 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
         total += pixelBytes(plan->width, plan->height);
         jobs.push_back({leaf.graphic, &source, wanted, *plan, documents_.find(leaf.graphic), {}, {}});
     }
+    // The screens before a new one go before its pictures are painted: the first frame is when
+    // most of them are made. (Texts are found later in the frame; theirs go at its end.)
+    if (screenChanged_ && !drawingAside_) dropUnused(graphics_);
     // A few small pictures (a mouth's next shape, a button's glow) cost less than starting threads
     // and giving memory back: they are made where they are drawn.
     if (jobs.size() < 2 || threads_ < 2 || total < kAheadBytes) return;
@@ -455,6 +458,16 @@ void RasterCache::dropMadeOnlyFor(std::uint64_t frame) {
     dropFrom(texts_);
 }
 
+template <class Sources> void RasterCache::dropUnused(Sources& sources) {
+    // The sources stay (a frame's jobs point at them); endFrame lets go of the empty ones.
+    for (auto& [key, source] : sources)
+        std::erase_if(source.rasters, [&](const Raster& r) {
+            if (r.lastUsedFrame >= frame_) return false;
+            drop(r);
+            return true;
+        });
+}
+
 void RasterCache::drop(const Raster& raster) {
     stats_.bytes -= bytesOf(raster);
     --stats_.rasters;
@@ -474,7 +487,11 @@ void RasterCache::dropLargeUnused(std::size_t comingBytes) {
 }
 
 void RasterCache::endFrame() {
-    const std::uint64_t oldest = frame_ >= std::uint64_t(keepFrames_) ? frame_ - keepFrames_ : 0;
+    const bool newScreen = screenChanged_ && !drawingAside_;
+    if (newScreen) screenChanged_ = false;
+    // After a new screen's first frame, what that frame did not draw goes at once.
+    const std::uint64_t keep = newScreen ? 1 : std::uint64_t(keepFrames_);
+    const std::uint64_t oldest = frame_ >= keep ? frame_ - keep : 0;
     const auto age = [&](Source& source) {
         std::erase_if(source.rasters, [&](const Raster& r) {
             if (r.lastUsedFrame > oldest) return false;

@@ -36,10 +36,11 @@ struct Raster {
 // holds each scale one frame: it is drawn from nearby rasters while it pulses.)
 //
 // Rasters not used for `keepFrames` frames are dropped at endFrame(), and the least recently
-// used ones beyond the byte budget. A large raster (a scene as big as the window) that this frame
-// has not drawn is dropped at once when another large one is made: when one screen follows another,
-// the old scene would otherwise stay beside the new one for `keepFrames` frames. (A large raster
-// that this frame draws after the new one is then made again once.)
+// used ones beyond the byte budget. A large raster (a scene as big as the window, a card's picture)
+// that this frame has not drawn is dropped at once when another large one is made: when one scene
+// or page follows another, the old one would otherwise stay beside the new one for `keepFrames`
+// frames. (A large raster that this frame draws after the new one is then made again once.) After
+// a new screen's first frame, every raster that frame did not draw goes (screenChanged).
 class RasterCache {
 public:
     struct Stats {
@@ -89,6 +90,10 @@ public:
     // While set, pictures are drawn aside from the screen (a snapshot): the rasters made for them
     // replace none of the screen's own.
     void setDrawingAside(bool aside) { drawingAside_ = aside; }
+    // A new screen's pictures are on the stage: the rasters the next frame drawn does not use
+    // belonged to the screens before it, and go as soon as that frame has found its own, rather
+    // than aging out beside the new screen's pictures over its first seconds.
+    void screenChanged() { screenChanged_ = true; }
     // Drawn frames a leaf's scale holds still before its exact raster is made.
     static constexpr std::uint64_t kSteadyFrames = 3;
     void clear();
@@ -150,9 +155,11 @@ private:
     template <class Paint>
     const Raster* rasterFor(Source& source, const Wanted& wanted, const Rect& bounds, Paint&& paint);
     void drop(const Raster& raster);
+    // Drops the rasters of `sources` this frame has not drawn, keeping the (maybe empty) sources.
+    template <class Sources> void dropUnused(Sources& sources);
     // Before a raster of `comingBytes` is made: drops the large rasters this frame has not drawn.
     void dropLargeUnused(std::size_t comingBytes);
-    static constexpr std::size_t kLargeBytes = 1u << 20;
+    static constexpr std::size_t kLargeBytes = 512u << 10;
     // Canvases a frame must paint, at least, for rasteriseAhead to use threads (a screen's start).
     static constexpr std::size_t kAheadBytes = 4u << 20;
     // Rows a band has at least: each band reads its picture's document again.
@@ -169,6 +176,7 @@ private:
     bool draftDrawing_ = false;
     bool exactDrawing_ = false;
     bool drawingAside_ = false;
+    bool screenChanged_ = false;
     int threads_;
     Stats stats_;
 };

@@ -166,6 +166,35 @@ TEST_F(CairoCompositorTest, ASceneNoLongerDrawnGoesWhenTheNextScreensSceneIsMade
     EXPECT_EQ(compositor_.cache().stats().made, made);
 }
 
+TEST_F(CairoCompositorTest, ANewScreensFirstFrameKeepsOnlyTheRastersItDraws) {
+    // The old screen's pictures, shown and hidden, go once the next screen's first frame has found
+    // its own; a picture both screens show (an overlay) is kept, not made again.
+    auto oldScreen = Sprite::create();
+    oldScreen->addChild(pictureShape(0, 0, 100, 100));
+    auto hidden = pictureShape(200, 0, 100, 100, 0x0000FF);
+    oldScreen->addChild(hidden);
+    auto overlay = pictureShape(700, 500, 50, 50, 0x00FF00);
+    stage().addChild(oldScreen);
+    stage().addChild(overlay);
+    render();
+    hidden->setVisible(false);
+    render();
+    ASSERT_EQ(compositor_.cache().stats().rasters, 3u);
+    const auto made = compositor_.cache().stats().made;
+
+    stage().removeChild(*oldScreen);
+    auto newScreen = pictureShape(300, 300, 100, 100, 0xFFFF00);
+    stage().addChild(newScreen);
+    compositor_.cache().screenChanged();
+    render();
+    EXPECT_EQ(compositor_.cache().stats().rasters, 2u); // the new picture and the overlay
+    EXPECT_EQ(compositor_.cache().stats().made, made + 1);
+    // Only the first frame after the change drops at once: a picture hidden later ages as before.
+    newScreen->setVisible(false);
+    render();
+    EXPECT_EQ(compositor_.cache().stats().rasters, 2u);
+}
+
 TEST_F(CairoCompositorTest, ArtOnALargeCanvasKeepsOnlyItsColouredPixels) {
     // An arm drawn in the whole figure's 400 × 400 box: its raster holds the arm (with a pixel of
     // room), drawn where the canvas puts it.

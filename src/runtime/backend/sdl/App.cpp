@@ -350,6 +350,7 @@ NativeApp& App::nativeApp() {
     return impl_->runtime.native();
 }
 void App::screenShown(const std::string& name) {
+    impl_->rasters->screenChanged();
     impl_->trace.moduleLoaded(name);
     impl_->frameLog.note("shown " + name);
 }
