@@ -256,12 +256,7 @@ Raster& RasterCache::keep(Source& source, const Wanted& wanted, const Plan& plan
     ++stats_.made;
     // A picture the screen shows at one scale keeps one raster: a new one (a zoom's end, the window
     // resized) replaces those it no longer draws at once, rather than their aging out over seconds.
-    if (!drawingAside_)
-        std::erase_if(source.rasters, [&](const Raster& r) {
-            if (r.lastUsedFrame >= frame_) return false;
-            drop(r);
-            return true;
-        });
+    if (!drawingAside_) dropUnused(source);
     source.rasters.push_back(std::move(raster));
     return source.rasters.back();
 }
@@ -335,7 +330,9 @@ void RasterCache::rasteriseAhead(const std::vector<GraphicLeaf>& leaves) {
     }
     // The screens before a new one go before its pictures are painted: the first frame is when
     // most of them are made. (Texts are found later in the frame; theirs go at its end.)
-    if (screenChanged_ && !drawingAside_) dropUnused(graphics_);
+    if (screenChanged_ && !drawingAside_)
+        for (auto& [key, source] : graphics_)
+            dropUnused(source);
     // A few small pictures (a mouth's next shape, a button's glow) cost less than starting threads
     // and giving memory back: they are made where they are drawn.
     if (jobs.size() < 2 || threads_ < 2 || total < kAheadBytes) return;
@@ -458,14 +455,12 @@ void RasterCache::dropMadeOnlyFor(std::uint64_t frame) {
     dropFrom(texts_);
 }
 
-template <class Sources> void RasterCache::dropUnused(Sources& sources) {
-    // The sources stay (a frame's jobs point at them); endFrame lets go of the empty ones.
-    for (auto& [key, source] : sources)
-        std::erase_if(source.rasters, [&](const Raster& r) {
-            if (r.lastUsedFrame >= frame_) return false;
-            drop(r);
-            return true;
-        });
+void RasterCache::dropUnused(Source& source, std::size_t minBytes) {
+    std::erase_if(source.rasters, [&](const Raster& r) {
+        if (r.lastUsedFrame >= frame_ || bytesOf(r) < minBytes) return false;
+        drop(r);
+        return true;
+    });
 }
 
 void RasterCache::drop(const Raster& raster) {
@@ -475,15 +470,10 @@ void RasterCache::drop(const Raster& raster) {
 
 void RasterCache::dropLargeUnused(std::size_t comingBytes) {
     if (comingBytes < kLargeBytes) return;
-    const auto unusedLarge = [&](const Raster& r) {
-        if (r.lastUsedFrame >= frame_ || bytesOf(r) < kLargeBytes) return false;
-        drop(r);
-        return true;
-    };
     for (auto& [key, source] : graphics_)
-        std::erase_if(source.rasters, unusedLarge);
+        dropUnused(source, kLargeBytes);
     for (auto& [key, source] : texts_)
-        std::erase_if(source.rasters, unusedLarge);
+        dropUnused(source, kLargeBytes);
 }
 
 void RasterCache::endFrame() {

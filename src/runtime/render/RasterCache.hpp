@@ -155,8 +155,9 @@ private:
     template <class Paint>
     const Raster* rasterFor(Source& source, const Wanted& wanted, const Rect& bounds, Paint&& paint);
     void drop(const Raster& raster);
-    // Drops the rasters of `sources` this frame has not drawn, keeping the (maybe empty) sources.
-    template <class Sources> void dropUnused(Sources& sources);
+    // Drops the rasters of `source` this frame has not drawn, of `minBytes` or more; the source
+    // stays, maybe empty (a frame's jobs point at it), for endFrame to let go of.
+    void dropUnused(Source& source, std::size_t minBytes = 0);
     // Before a raster of `comingBytes` is made: drops the large rasters this frame has not drawn.
     void dropLargeUnused(std::size_t comingBytes);
     static constexpr std::size_t kLargeBytes = 512u << 10;
