@@ -204,11 +204,11 @@ TEST(SdlSoundOnDisk, TheDeviceGetsTheDecodedSamplesScaledBySeveralVoicesAndSumme
         const auto value = static_cast<std::int16_t>(a + (b - a) * (at - static_cast<double>(i)));
         decoded.insert(decoded.end(), {value, value});
     }
-    // The device mixes in buffers of 1024 frames and ran before the voices started, so each voice
+    // The device mixes in buffers of its own size and ran before the voices started, so each voice
     // starts at a buffer's beginning; the audio thread may mix a buffer between two starts, so the
     // quarter may start a buffer after the half, and the paused one may sound for one buffer before
     // its pause. From the third buffer on, the mix is the sum of the scaled tones, sample for sample.
-    constexpr std::size_t kBuffer = 2048; // samples
+    constexpr std::size_t kBuffer = std::size_t(SdlSoundSystem::kBufferFrames) * 2; // samples
     ASSERT_GE(mixed.size(), decoded.size());
     const auto tone = [&](std::size_t i, std::size_t from) {
         return i >= from && i - from < decoded.size() ? double(decoded[i - from]) : 0.0;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
-constexpr int kBufferFrames = 1024; // about 23 ms
 // How often ends are looked for once one is due: the mixer reports an end when it has mixed the last
 // samples, up to two buffers before they are heard, and a halt after its fade.
 constexpr double kPumpIntervalMs = 10;

@@ -24,6 +24,12 @@ class SdlSoundSystem final : public SoundSystem {
     };
 
 public:
+    // Frames the device is given at a time, about 46 ms. The audio thread wakes once a buffer while
+    // anything plays (the music plays under most screens), and those wake-ups, not the mixing, are
+    // most of what sound costs a waiting screen. A sound starts being heard up to one buffer later
+    // (a tap's sound, the sentence Zobo's lips follow), still well within what a child notices.
+    static constexpr int kBufferFrames = 2048;
+
     // Opens the audio device. Where none opens (no sound card, no driver), says so once through debugLog
     // and returns a HeadlessSoundSystem instead: nothing is heard, but every playback still ends on time.
     static std::unique_ptr<SoundSystem> open(Scheduler& scheduler, std::string baseFolder);
