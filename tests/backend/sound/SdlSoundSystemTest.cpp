@@ -208,7 +208,7 @@ TEST(SdlSoundOnDisk, TheDeviceGetsTheDecodedSamplesScaledBySeveralVoicesAndSumme
     // starts at a buffer's beginning; the audio thread may mix a buffer between two starts, so the
     // quarter may start a buffer after the half, and the paused one may sound for one buffer before
     // its pause. From the third buffer on, the mix is the sum of the scaled tones, sample for sample.
-    constexpr std::size_t kBuffer = std::size_t(SdlSoundSystem::kBufferFrames) * 2; // samples
+    constexpr std::size_t kBuffer = std::size_t(SdlSoundSystem::kBufferFrames) * 2; // samples, two channels
     ASSERT_GE(mixed.size(), decoded.size());
     const auto tone = [&](std::size_t i, std::size_t from) {
         return i >= from && i - from < decoded.size() ? double(decoded[i - from]) : 0.0;
